@@ -1,0 +1,51 @@
+#include <string>
+
+#include "app/app.h"
+#include "app/main_window.h"
+
+namespace gw {
+
+void Startup(App& app) {
+  AppState& st = app.st;
+  // The stores, settings, start colours, slot colours and font names are made by AppState's
+  // constructor, as are the cleared sets and view, the hit regions and slot 1's default font:
+  // none of them can be seen before the window opens.
+  st.mainWindow = app.gui.OpenWindow(MainWindowDesc());
+  app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
+  for (int n = 1; n <= kSets; ++n) app.gui.AddItem(st.mainWindow, mw::kAnimStart, std::to_string(n));
+  for (int n = 1; n <= kSets; ++n) app.gui.AddItem(st.mainWindow, mw::kAnimStop, std::to_string(n));
+  app.gui.SetSelected(st.mainWindow, mw::kAnimStart, 0);
+  app.gui.SetSelected(st.mainWindow, mw::kAnimStop, 1);
+  app.gui.StartTimer(st.mainWindow, kAnimTimer, kAnimTimerMs);
+  st.editedGlyph = 1;
+  RedrawAll(app);
+  DrawAnimationPreview(app, 1);
+}
+
+ui::Reply RouteEvent(App& app, const ui::Event& e) {
+  AppState& st = app.st;
+  if (e.window == st.mainWindow) return MainDispatch(app, e);
+  ToolHandler* tools[] = {&app.setsViewerHandler, &app.viewEditorHandler, &app.viewExportHandler,
+                          &app.dualViewerHandler};
+  ui::WindowId* windows[] = {&st.setsViewer, &st.viewEditor, &st.viewExport, &st.dualViewer};
+  for (int i = 0; i < 4; ++i) {
+    if (*windows[i] == 0 || e.window != *windows[i]) continue;
+    if (*tools[i] && (*tools[i])(app, e) == ui::Reply::Close) {
+      // The handler has set its own open flag back; the window it had is closed here.
+      app.gui.CloseWindow(e.window);
+      if (*windows[i] == e.window) *windows[i] = 0;
+    }
+    return ui::Reply::Continue;
+  }
+  return ui::Reply::Continue;
+}
+
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs) {
+  App app(gui, dialogs);
+  Startup(app);
+  gui.Run([&app](const ui::Event& e) { return RouteEvent(app, e); });
+  if (gui.IsOpen(app.st.mainWindow)) gui.CloseWindow(app.st.mainWindow);
+  return 0;
+}
+
+}  // namespace gw

@@ -1,0 +1,47 @@
+#pragma once
+
+namespace gw::ui {
+
+using WindowId = int;  // 0 is no window
+
+// What happened. Mouse kinds come from canvases; Widget is the activation of any other widget
+// (a button pressed, a check box or option button changed, a list entry chosen, a scroll bar
+// moved).
+enum class EventKind {
+  Other,
+  Close,         // the window's close box
+  Timer,         // id is the timer number
+  KeyDown,       // key is the key code: digits and capital letters are their character codes
+  KeyUp,
+  Menu,          // id is the menu item, from the menu or from a keyboard shortcut
+  Widget,        // id is the widget
+  MouseMove,     // id is the canvas
+  MousePress,
+  MouseRelease,
+  LeftClick,     // left button released over the canvas it was pressed on
+  RightClick,
+};
+
+// Mouse buttons held, as a bit set.
+enum MouseButtons { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// One event of one window, as every handler of the program sees it.
+struct Event {
+  WindowId window = 0;
+  EventKind kind = EventKind::Other;
+  int id = 0;       // widget, menu item or timer number
+  int x = 0;        // mouse position in the canvas's drawing area
+  int y = 0;
+  int buttons = 0;  // MouseButtons held at the time of the event
+  int key = 0;
+};
+
+constexpr bool IsMouseEvent(EventKind k) {
+  return k == EventKind::MouseMove || k == EventKind::MousePress || k == EventKind::MouseRelease ||
+         k == EventKind::LeftClick || k == EventKind::RightClick;
+}
+
+// What a handler answers: go on, or close its window (for the main window: end the program).
+enum class Reply { Continue, Close };
+
+}  // namespace gw::ui

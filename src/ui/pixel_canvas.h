@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/colour.h"
+
+namespace gw::ui {
+
+// The pixels of one canvas: a plain buffer that the program draws into and the toolkit layer
+// shows. Pixels are 0x00BBGGRR; what lies outside the buffer is clipped away.
+class PixelCanvas {
+ public:
+  PixelCanvas() = default;
+  PixelCanvas(int width, int height, Colour fill = 0) { Resize(width, height, fill); }
+
+  void Resize(int width, int height, Colour fill = 0);
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  // With blending on, every drawing call mixes its colour into the buffer by the colour's
+  // opacity byte: out = (src * a + dst * (255 - a)) / 255. With it off, colours are written
+  // as they are, opacity ignored.
+  void SetBlending(bool on) { blending = on; }
+  bool Blending() const { return blending; }
+
+  void FillBox(int x, int y, int w, int h, Colour c);
+  void Plot(int x, int y, Colour c);
+  // A one-pixel line from (x0, y0) to (x1, y1), both ends included (Bresenham).
+  void Line(int x0, int y0, int x1, int y1, Colour c);
+  // The pixel at (x, y), 0x00BBGGRR; 0 outside the buffer.
+  Colour ReadPixel(int x, int y) const;
+  // Copies another buffer with its top-left corner at (x, y), opaque.
+  void DrawPicture(const PixelCanvas& picture, int x, int y);
+
+  const Colour* Data() const { return pixels.data(); }
+  Colour* Data() { return pixels.data(); }
+  // Bumped by every change, so the toolkit side can tell whether to repaint.
+  std::uint64_t Generation() const { return generation; }
+
+ private:
+  void Put(int x, int y, Colour c);
+
+  int width = 0;
+  int height = 0;
+  bool blending = false;
+  std::uint64_t generation = 0;
+  std::vector<Colour> pixels;
+};
+
+}  // namespace gw::ui

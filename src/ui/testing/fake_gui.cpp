@@ -1,0 +1,161 @@
+#include "ui/testing/fake_gui.h"
+
+#include <stdexcept>
+
+namespace gw::ui {
+
+WindowId FakeGui::OpenWindow(const WindowDesc& desc) {
+  const WindowId id = next++;
+  Window w;
+  w.desc = desc;
+  w.title = desc.title;
+  w.onTop = desc.stayOnTop;
+  w.status = desc.statusTexts;
+  w.status.resize(desc.statusFields.size());
+  int group = 0;
+  for (const WidgetDesc& d : desc.widgets) {
+    Widget& x = w.widgets[d.id];
+    x.desc = d;
+    x.text = d.caption;
+    x.checked = (d.flags & kChecked) != 0;
+    x.selected = d.value;
+    if (d.background) x.background = *d.background;
+    if (d.kind == WidgetKind::OptionButton) {
+      if ((d.flags & kGroupStart) != 0 || group == 0) ++group;
+      x.group = group;
+    }
+    if (d.kind == WidgetKind::Canvas) {
+      const int border = (d.flags & kSunken) ? 4 : (d.flags & kBorder) ? 2 : 0;
+      const int cw = d.canvasWidth ? d.canvasWidth : d.width - border;
+      const int ch = d.canvasHeight ? d.canvasHeight : d.height - border;
+      x.canvas.Resize(cw, ch);
+    }
+  }
+  windows.emplace(id, std::move(w));
+  active = id;
+  return id;
+}
+
+void FakeGui::CloseWindow(WindowId window) { windows.erase(window); }
+
+bool FakeGui::IsOpen(WindowId window) const { return windows.count(window) != 0; }
+
+void FakeGui::SetWindowTitle(WindowId window, std::string_view title) {
+  Win(window).title = std::string(title);
+}
+
+void FakeGui::SetWindowEnabled(WindowId window, bool enabled) { Win(window).enabled = enabled; }
+
+void FakeGui::SetStayOnTop(WindowId window, bool onTop) { Win(window).onTop = onTop; }
+
+Point FakeGui::WindowPosition(WindowId window) const {
+  const WindowDesc& d = Win(window).desc;
+  return {d.x, d.y};
+}
+
+FakeGui::Widget& FakeGui::W(WindowId window, int widget) {
+  auto& ws = windows.at(window).widgets;
+  auto it = ws.find(widget);
+  if (it == ws.end()) throw std::out_of_range("no widget " + std::to_string(widget));
+  return it->second;
+}
+
+const FakeGui::Widget& FakeGui::W(WindowId window, int widget) const {
+  return const_cast<FakeGui*>(this)->W(window, widget);
+}
+
+void FakeGui::SetText(WindowId window, int widget, std::string_view text) {
+  W(window, widget).text = std::string(text);
+}
+
+std::string FakeGui::Text(WindowId window, int widget) const { return W(window, widget).text; }
+
+void FakeGui::SetChecked(WindowId window, int widget, bool checked) {
+  Widget& w = W(window, widget);
+  if (checked && w.desc.kind == WidgetKind::OptionButton)
+    for (auto& [id, other] : Win(window).widgets)
+      if (other.desc.kind == WidgetKind::OptionButton && other.group == w.group)
+        other.checked = false;
+  w.checked = checked;
+}
+
+bool FakeGui::Checked(WindowId window, int widget) const { return W(window, widget).checked; }
+
+void FakeGui::SetSelected(WindowId window, int widget, int value) {
+  W(window, widget).selected = value;
+}
+
+int FakeGui::Selected(WindowId window, int widget) const { return W(window, widget).selected; }
+
+void FakeGui::AddItem(WindowId window, int widget, std::string_view text) {
+  W(window, widget).items.emplace_back(text);
+}
+
+void FakeGui::SetEnabled(WindowId window, int widget, bool enabled) {
+  W(window, widget).enabled = enabled;
+}
+
+void FakeGui::SetBackground(WindowId window, int widget, Colour colour) {
+  W(window, widget).background = Opaque(colour);
+}
+
+void FakeGui::SetStatusText(WindowId window, int field, std::string_view text) {
+  Win(window).status.at(field) = std::string(text);
+}
+
+std::string FakeGui::StatusText(WindowId window, int field) const {
+  return Win(window).status.at(field);
+}
+
+PixelCanvas& FakeGui::BeginDrawing(WindowId window, int canvas) {
+  return W(window, canvas).canvas;
+}
+
+void FakeGui::EndDrawing(WindowId window, int canvas) { ++W(window, canvas).drawn; }
+
+MouseState FakeGui::Mouse(WindowId, int) const { return mouse; }
+
+void FakeGui::StartTimer(WindowId window, int number, int milliseconds) {
+  Win(window).timers[number] = milliseconds;
+}
+
+void FakeGui::Run(const Handler& route) {
+  while (!queue.empty()) {
+    const Event e = queue.front();
+    queue.pop_front();
+    if (route(e) == Reply::Close) return;
+  }
+}
+
+void FakeGui::RunModal(WindowId window, const Handler& handler) {
+  ++modalDepth;
+  while (!queue.empty()) {
+    const Event e = queue.front();
+    queue.pop_front();
+    if (e.window != window) {
+      dropped.push_back(e);
+      continue;
+    }
+    if (handler(e) == Reply::Close) break;
+  }
+  --modalDepth;
+}
+
+Event FakeGui::Click(WindowId window, int widget) {
+  Widget& w = W(window, widget);
+  if (w.desc.kind == WidgetKind::CheckBox) w.checked = !w.checked;
+  if (w.desc.kind == WidgetKind::OptionButton) SetChecked(window, widget, true);
+  Event e;
+  e.window = window;
+  e.kind = EventKind::Widget;
+  e.id = widget;
+  return e;
+}
+
+WindowId FakeGui::Find(std::string_view title) const {
+  for (const auto& [id, w] : windows)
+    if (w.title == title) return id;
+  return 0;
+}
+
+}  // namespace gw::ui
