@@ -35,6 +35,8 @@ ui::Reply RouteEvent(App& app, const ui::Event& event);
 ui::Reply MainDispatch(App& app, const ui::Event& event);
 // Repaints every canvas of the main window and of the open tool windows.
 void RedrawAll(App& app);
+// Repaints one canvas of the main window (any of those RedrawAll paints).
+void DrawMainCanvas(App& app, int canvas);
 // Draws one set into the animation preview of the main window.
 void DrawAnimationPreview(App& app, int set);
 // Start-up, the event loop, and the end: returns the exit status, 0.

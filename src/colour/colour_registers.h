@@ -46,6 +46,16 @@ struct ButtonRegisters {
   int keptRight = kBak;
 };
 
+// The register that draws a GFX pixel pair of value v (0-3); inverse glyphs take PF3 for 3.
+constexpr int PairRegister(int v, bool inverse = false) {
+  constexpr int normal[] = {kBak, kPf0, kPf1, kPf2};
+  return v == 3 && inverse ? kPf3 : normal[v & 3];
+}
+// The register that draws a FONT pixel (0 or 1); inverse glyphs swap LUM and BAK.
+constexpr int PixelRegister(int pixel, bool inverse = false) {
+  return (pixel == 1) != inverse ? kLum : kBak;
+}
+
 constexpr std::array<int, kRegisters + 1> kStartValues = {0, 14, 0, 24, 184, 134, 68};
 constexpr std::array<Colour, kRegisters + 1> kStartDisplay = {
     0,
