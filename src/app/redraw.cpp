@@ -15,10 +15,14 @@ void OnCanvas(App& app, int canvas, Draw draw) {
 
 }  // namespace
 
+void DrawMainCanvas(App& app, int canvas) {
+  OnCanvas(app, canvas, [](ui::PixelCanvas& c) { c.FillBox(0, 0, c.Width(), c.Height(), 0); });
+}
+
 void RedrawAll(App& app) {
   for (int canvas : {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor,
                      mw::kSelectedGlyph, mw::kClipboardSwatch})
-    OnCanvas(app, canvas, [](ui::PixelCanvas& c) { c.FillBox(0, 0, c.Width(), c.Height(), 0); });
+    DrawMainCanvas(app, canvas);
 }
 
 void DrawAnimationPreview(App& app, int) {
