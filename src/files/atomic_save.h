@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+// The outcome of a save. On failure `reason` is the system's wording ("No space left on
+// device"), meant for an "Error!" box that also names the file; `error` is the errno value.
+struct SaveResult {
+  bool ok = false;
+  std::string reason;
+  int error = 0;
+
+  explicit operator bool() const { return ok; }
+};
+
+// Replaces the file at `path` with `bytes` so that a reader sees either the old file whole or
+// the new one whole, never a mix. A symlinked target is followed: the file it points to gets
+// the new bytes and the link stays a link. An existing file keeps its mode. On failure the
+// old file is left untouched and no temporary file is left behind.
+SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Files larger than this are not read: nothing this program saves comes close.
+inline constexpr std::size_t kMaxReadFileSize = 64u * 1024u * 1024u;
+
+// The whole content of the regular file at `path`, or nullopt when it cannot be opened or
+// read, is not a regular file (a directory, a device, a pipe) or is larger than
+// kMaxReadFileSize.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+
+}  // namespace gw
