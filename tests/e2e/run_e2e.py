@@ -133,18 +133,13 @@ def start_and_find_main_window(desktop, program, out_dir):
     window = desktop.wait_window(MAIN_TITLE, timeout=60, process=program)
     shot = os.path.join(out_dir, "main-window.png")
 
-    def drawn():
+    def drawn(image):
         if program.poll() is not None:
             raise DriverError(f"the program exited with status {program.returncode}")
-        image = desktop.screenshot(shot)
-        found = locate_main_window(image)
-        return (image, found) if found else None
+        return locate_main_window(image)
 
-    try:
-        image, (origin, border) = xdriver.wait_until(
-            drawn, timeout=30, interval=0.2, what="the yellow set number label to be drawn")
-    except DriverError as e:
-        raise DriverError(f"{e}; see {shot}")
+    image, (origin, border) = desktop.wait_screen(
+        drawn, shot, timeout=30, what="the yellow set number label to be drawn")
     print(f"     main window {window:#x} titled '{desktop.title(window)}', content origin "
           f"{origin} on the screen; screenshot {shot}", flush=True)
     return MainWindow(desktop, window, origin, border), image

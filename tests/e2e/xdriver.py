@@ -14,6 +14,7 @@ import select
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -105,6 +106,9 @@ class Xvfb:
             self.env.pop(var, None)
         self.env["DISPLAY"] = self.display
         self.env["QT_QPA_PLATFORM"] = "xcb"
+        # A private runtime folder keeps Qt quiet and leaves the user's own alone.
+        self.runtime_dir = tempfile.mkdtemp(prefix="gw-e2e-runtime-")
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
 
     def _read_display_number(self, fd, timeout):
         deadline = time.monotonic() + timeout
@@ -138,6 +142,8 @@ class Xvfb:
                 self.proc.wait()
         if self.proc.stderr:
             self.proc.stderr.close()
+        if getattr(self, "runtime_dir", None):
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 def start_xvfb(width=1280, height=1024, depth=24, timeout=20):
@@ -378,6 +384,18 @@ class Desktop:
             raise DriverError(f"import could not take a screenshot: "
                               f"{result.stderr.decode(errors='replace').strip()}")
         return read_picture(path)
+
+    def wait_screen(self, predicate, path, timeout=10, what="the screen to change"):
+        """Takes screenshots into path until predicate(image) is truthy; returns
+        (image, value). The last screenshot stays in path for a look after a failure."""
+        def shot():
+            image = self.screenshot(path)
+            value = predicate(image)
+            return (image, value) if value else None
+        try:
+            return wait_until(shot, timeout, interval=0.1, what=what)
+        except DriverError as e:
+            raise DriverError(f"{e}; last screenshot {path}")
 
     # -- mouse
 
