@@ -10,6 +10,7 @@ using WindowId = int;  // 0 is no window
 enum class EventKind {
   Other,
   Close,         // the window's close box
+  Resize,        // the user resized the window: x, y are the new inner width and height
   Timer,         // id is the timer number
   KeyDown,       // key is the key code: digits and capital letters are their character codes
   KeyUp,

@@ -119,9 +119,17 @@ class Gui {
   // Combo box entry index, scroll bar position, up/down value.
   virtual void SetSelected(WindowId window, int widget, int value) = 0;
   virtual int Selected(WindowId window, int widget) const = 0;
+  // Combo box: appends an entry. Text editor: appends a line (Text() is the whole text,
+  // lines separated by "\n").
   virtual void AddItem(WindowId window, int widget, std::string_view text) = 0;
   virtual void SetEnabled(WindowId window, int widget, bool enabled) = 0;
   virtual void SetBackground(WindowId window, int widget, Colour colour) = 0;
+  // Moves and resizes a widget inside the inner area (size border included). A canvas's
+  // buffer follows its new drawing area; a canvas inside a scroll area stays at the area's
+  // origin and the area's scrollable size follows it.
+  virtual void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) {
+    (void)window, (void)widget, (void)x, (void)y, (void)width, (void)height;
+  }
   virtual void SetStatusText(WindowId window, int field, std::string_view text) = 0;
   virtual std::string StatusText(WindowId window, int field) const = 0;
 
@@ -130,14 +138,16 @@ class Gui {
   virtual void EndDrawing(WindowId window, int canvas) = 0;
   virtual MouseState Mouse(WindowId window, int canvas) const = 0;
 
-  // Window timers by number; each tick is a Timer event of that window.
+  // Window timers by number; each tick is a Timer event of that window. Starting a running
+  // timer again restarts it with the new period; a period of 0 or less stops it.
   virtual void StartTimer(WindowId window, int number, int milliseconds) = 0;
 
   // The program's event loop: hands every event to route until route answers Close, then
   // returns. Events of windows that run a modal loop never reach route.
   virtual void Run(const Handler& route) = 0;
   // A nested loop for a modal window: hands the window's events to handler until it answers
-  // Close; every other event, timer ticks included, is dropped meanwhile.
+  // Close; every other event, timer ticks included, is dropped meanwhile. It also ends when
+  // the window is closed; it never closes the window itself.
   virtual void RunModal(WindowId window, const Handler& handler) = 0;
 };
 

@@ -1,0 +1,116 @@
+#include "ui/qt/qt_canvas.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+namespace gw::ui::detail {
+
+int ButtonBits(Qt::MouseButtons buttons) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= kLeftButton;
+  if (buttons & Qt::RightButton) bits |= kRightButton;
+  if (buttons & Qt::MiddleButton) bits |= kMiddleButton;
+  return bits;
+}
+
+CanvasWidget::CanvasWidget(int id, unsigned flags, QWidget* parent, EventSink sink)
+    : QWidget(parent),
+      id(id),
+      border((flags & kSunken) ? 2 : (flags & kBorder) ? 1 : 0),
+      sunken((flags & kSunken) != 0),
+      sink(std::move(sink)) {
+  setMouseTracking(true);
+  setFocusPolicy((flags & kTakesFocus) ? Qt::ClickFocus : Qt::NoFocus);
+  // Every pixel is painted by paintEvent, so Qt need not clear the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PixelCanvas& CanvasWidget::Buffer() {
+  const int w = std::max(0, width() - 2 * border);
+  const int h = std::max(0, height() - 2 * border);
+  if (buffer.Width() != w || buffer.Height() != h) buffer.Resize(w, h);
+  return buffer;
+}
+
+MouseState CanvasWidget::Mouse() const {
+  if (inEvent) return current;
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  return {p.x() - border, p.y() - border, ButtonBits(QGuiApplication::mouseButtons())};
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area(border, border, width() - 2 * border, height() - 2 * border);
+  if (sunken) {
+    // The classic recessed edge: dark outer top/left, light outer bottom/right, and a
+    // darker/lighter inner ring.
+    const QPalette& pal = palette();
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, 1, pal.color(QPalette::Dark));
+    painter.fillRect(0, 0, 1, h, pal.color(QPalette::Dark));
+    painter.fillRect(0, h - 1, w, 1, pal.color(QPalette::Light));
+    painter.fillRect(w - 1, 0, 1, h, pal.color(QPalette::Light));
+    painter.fillRect(1, 1, w - 2, 1, pal.color(QPalette::Shadow));
+    painter.fillRect(1, 1, 1, h - 2, pal.color(QPalette::Shadow));
+    painter.fillRect(1, h - 2, w - 2, 1, pal.color(QPalette::Midlight));
+    painter.fillRect(w - 2, 1, 1, h - 2, pal.color(QPalette::Midlight));
+  } else if (border == 1) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+  }
+  const PixelCanvas& buf = Buffer();
+  if (buf.Width() == 0 || buf.Height() == 0) return;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  // 0x00BBGGRR lies in memory as R, G, B, X: exactly RGBX8888, shown without a copy.
+  const QImage image(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(), buf.Height(),
+                     buf.Width() * 4, QImage::Format_RGBX8888);
+#else
+  const QImage image = QImage(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(),
+                              buf.Height(), buf.Width() * 4, QImage::Format_RGB32)
+                           .rgbSwapped();
+#endif
+  // No smooth transform: on a high-DPI screen each buffer pixel becomes a crisp block.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(area, image);
+}
+
+void CanvasWidget::Report(EventKind kind, QMouseEvent* event) {
+  const QPointF p = event->position();
+  Event e;
+  e.kind = kind;
+  e.id = id;
+  e.x = static_cast<int>(std::floor(p.x())) - border;
+  e.y = static_cast<int>(std::floor(p.y())) - border;
+  e.buttons = ButtonBits(event->buttons());
+  // The handler may ask Mouse() while it handles this event; it sees the event's values.
+  const bool outer = !inEvent;
+  inEvent = true;
+  current = {e.x, e.y, e.buttons};
+  sink(e);
+  if (outer) inEvent = false;
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  pressedHere |= ButtonBits(event->button());
+  Report(EventKind::MousePress, event);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int released = ButtonBits(event->button());
+  const bool clicked = (pressedHere & released) != 0 && rect().contains(event->position().toPoint());
+  pressedHere &= ~released;
+  Report(EventKind::MouseRelease, event);
+  if (!clicked) return;
+  if (released == kLeftButton) Report(EventKind::LeftClick, event);
+  if (released == kRightButton) Report(EventKind::RightClick, event);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { Report(EventKind::MouseMove, event); }
+
+}  // namespace gw::ui::detail

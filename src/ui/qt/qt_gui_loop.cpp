@@ -1,0 +1,116 @@
+// The event loops of the Qt toolkit layer: delivery to the running handler, the program's
+// loop and modal loops, and the raw key events.
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+#include "ui/qt/qt_gui.h"
+
+namespace gw::ui {
+
+// Sees every key press and release of the application before its widget does, and reports
+// those of our windows as KeyDown and KeyUp of that window. It never takes the key away.
+class QtGui::KeyFilter : public QObject {
+ public:
+  explicit KeyFilter(QtGui& gui) : gui(gui) {}
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !object->isWidgetType())
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = static_cast<QWidget*>(object);
+    // A key its widget ignores is offered to the parents, passing through this filter
+    // again: such a second pass is the same event, at an ancestor of the last receiver.
+    const bool again = event == last && type == lastType && key->timestamp() == lastTime &&
+                       lastReceiver && widget->isAncestorOf(lastReceiver);
+    last = event;
+    lastType = type;
+    lastTime = key->timestamp();
+    lastReceiver = widget;
+    if (again) return false;
+    // A held key repeats as presses; its release comes once, when it is really let go.
+    if (type == QEvent::KeyRelease && key->isAutoRepeat()) return false;
+    const WindowId window = gui.WindowOf(widget->window());
+    if (window == 0) return false;
+    Event e;
+    e.window = window;
+    e.kind = type == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
+    e.key = key->key();
+    gui.Deliver(e);
+    return false;
+  }
+
+ private:
+  QtGui& gui;
+  const QEvent* last = nullptr;
+  QEvent::Type lastType = QEvent::None;
+  quint64 lastTime = 0;
+  QPointer<QWidget> lastReceiver;
+};
+
+QtGui::QtGui() : keyFilter(std::make_unique<KeyFilter>(*this)) {
+  // Windows close only when the program says so, never by Qt's own accounting.
+  QApplication::setQuitOnLastWindowClosed(false);
+  qApp->installEventFilter(keyFilter.get());
+}
+
+QtGui::~QtGui() {
+  qApp->removeEventFilter(keyFilter.get());
+  for (auto& [id, rec] : windows) delete rec->window;
+  windows.clear();
+  for (QPointer<QWidget>& w : closing) delete w.data();
+}
+
+void QtGui::Deliver(const Event& event) {
+  if (dialogDepth > 0 || levels.empty()) return;
+  Level& level = *levels.back();
+  if (level.done || (level.window != 0 && event.window != level.window)) return;
+  if (!IsOpen(event.window)) return;
+  if (level.busy) {
+    level.queue.push_back(event);
+    return;
+  }
+  level.busy = true;
+  Event current = event;
+  for (;;) {
+    if (IsOpen(current.window) && (*level.handler)(current) == Reply::Close) {
+      Finish(level);
+      break;
+    }
+    if (level.done || level.queue.empty()) break;
+    current = level.queue.front();
+    level.queue.pop_front();
+  }
+  level.busy = false;
+}
+
+void QtGui::Finish(Level& level) {
+  level.done = true;
+  level.queue.clear();
+  level.loop->quit();
+}
+
+void QtGui::RunLevel(Level& level) {
+  QEventLoop loop;
+  level.loop = &loop;
+  levels.push_back(&level);
+  loop.exec();
+  levels.pop_back();
+}
+
+void QtGui::Run(const Handler& route) {
+  Level level;
+  level.handler = &route;
+  RunLevel(level);
+}
+
+void QtGui::RunModal(WindowId window, const Handler& handler) {
+  if (!IsOpen(window)) return;
+  Level level;
+  level.window = window;
+  level.handler = &handler;
+  RunLevel(level);
+}
+
+}  // namespace gw::ui

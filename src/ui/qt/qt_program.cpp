@@ -1,0 +1,42 @@
+#include "ui/qt/qt_program.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+#include "ui/qt/qt_dialogs.h"
+#include "ui/qt/qt_gui.h"
+#include "ui/qt/qt_setup.h"
+
+namespace gw::ui {
+
+void PrepareQt() {
+  // A drag must reach the handlers as every move the system reports, not merged ones.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+}
+
+void StyleApplication(QApplication& app) {
+  app.setStyle(QStyleFactory::create("Fusion"));
+  // The widgets are small and fixed in pixels (20 x 20 buttons, 40 x 20 labels): a compact
+  // font of 11 pixels, DejaVu Sans 8 pt at the usual 96 dpi, fits every caption whatever
+  // the screen's dpi setting.
+  QFont font("DejaVu Sans");
+  font.setPixelSize(11);
+  app.setFont(font);
+}
+
+int RunWithQt(int argc, char** argv, const std::function<int(Gui&, Dialogs&)>& program) {
+  PrepareQt();
+  int count = argc;
+  QApplication app(count, argv);
+  StyleApplication(app);
+  int status = 0;
+  {
+    QtGui gui;
+    QtDialogs dialogs(&gui);
+    status = program(gui, dialogs);
+  }
+  return status;
+}
+
+}  // namespace gw::ui

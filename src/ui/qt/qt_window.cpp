@@ -1,0 +1,160 @@
+#include "ui/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <utility>
+
+#include "ui/qt/qt_widgets.h"
+
+namespace gw::ui::detail {
+
+namespace {
+
+Event MenuEvent(int id) {
+  Event e;
+  e.kind = EventKind::Menu;
+  e.id = id;
+  return e;
+}
+
+}  // namespace
+
+QString QtKeys(const std::string& keys) {
+  // Qt spells a few keys differently from the names the program uses.
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"PageDown", "PgDown"}, {"PageUp", "PgUp"}, {"Delete", "Del"}, {"Insert", "Ins"},
+      {"Escape", "Esc"},      {"Enter", "Return"}};
+  QStringList parts = ToQt(keys).split('+');
+  for (QString& part : parts)
+    for (const auto& [ours, qts] : kNames)
+      if (part.compare(QLatin1String(ours), Qt::CaseInsensitive) == 0) part = qts;
+  return parts.join('+');
+}
+
+void ContentWidget::resizeEvent(QResizeEvent*) {
+  if (resized) resized(width(), height());
+}
+
+WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink) : sink(std::move(sink)) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (desc.minimiseButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (desc.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  setWindowTitle(ToQt(desc.title));
+  reported = QSize(desc.width, desc.height);
+  content = new ContentWidget(this, [this](int w, int h) {
+    if (QSize(w, h) == reported || !isVisible()) return;
+    reported = QSize(w, h);
+    Event e;
+    e.kind = EventKind::Resize;
+    e.x = w;
+    e.y = h;
+    this->sink(e);
+  });
+  setCentralWidget(content);
+  MakeShortcuts(desc);
+  MakeStatusBar(desc);
+  MakeMenus(desc);
+}
+
+void WindowWidget::MakeShortcuts(const WindowDesc& desc) {
+  for (const Shortcut& s : desc.shortcuts) {
+    const QKeySequence keys = QKeySequence::fromString(QtKeys(s.keys), QKeySequence::PortableText);
+    if (keys.isEmpty()) continue;
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, id = s.menuId] { sink(MenuEvent(id)); });
+  }
+}
+
+void WindowWidget::MakeStatusBar(const WindowDesc& desc) {
+  if (desc.statusFields.empty()) return;
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(desc.resizable);
+  for (size_t i = 0; i < desc.statusFields.size(); ++i) {
+    auto* field = new QLabel(bar);
+    field->setTextFormat(Qt::PlainText);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setFixedWidth(std::max(0, desc.statusFields[i]));
+    if (i < desc.statusTexts.size()) field->setText(ToQt(desc.statusTexts[i]));
+    bar->addWidget(field);
+    status.push_back(field);
+  }
+}
+
+void WindowWidget::MakeMenus(const WindowDesc& desc) {
+  if (desc.menus.empty()) return;
+  for (const Menu& m : desc.menus) {
+    QMenu* menu = menuBar()->addMenu(LiteralCaption(m.title));
+    // A separator at the end of a menu is shown as the program asks.
+    menu->setSeparatorsCollapsible(false);
+    for (const MenuItem& item : m.items) {
+      if (item.id == -1) {
+        menu->addSeparator();
+        continue;
+      }
+      // The text after a tab is shown at the right; the key itself is a QShortcut, so the
+      // action carries none (it would raise the event twice).
+      QAction* action = menu->addAction(LiteralCaption(item.caption));
+      connect(action, &QAction::triggered, this, [this, id = item.id] { sink(MenuEvent(id)); });
+    }
+  }
+}
+
+void WindowWidget::Place(const WindowDesc& desc) {
+  const int w = std::max(1, desc.width), h = std::max(1, desc.height);
+  if (desc.resizable) {
+    content->setMinimumSize(std::max(0, desc.minWidth), std::max(0, desc.minHeight));
+    content->setMaximumSize(desc.maxWidth > 0 ? desc.maxWidth : QWIDGETSIZE_MAX,
+                            desc.maxHeight > 0 ? desc.maxHeight : QWIDGETSIZE_MAX);
+  } else {
+    content->setFixedSize(w, h);
+  }
+  // The layout puts the menu bar above the content and the status bar below; what they
+  // add is the window's size hint less the content's.
+  const QSize inner = QSize(w, h).expandedTo(content->minimumSize()).boundedTo(content->maximumSize());
+  content->SetHint(inner);
+  const QSize extra = layout()->totalSizeHint() - inner;
+  const int top = content->mapTo(this, QPoint(0, 0)).y() > 0
+                      ? content->mapTo(this, QPoint(0, 0)).y()
+                      : (menuWidget() ? menuWidget()->heightForWidth(inner.width()) : 0);
+  if (desc.resizable) {
+    setMinimumSize(content->minimumSize() + extra);
+    setMaximumSize((content->maximumSize() + extra).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+  } else {
+    setFixedSize(inner + extra);
+  }
+  QPoint at(desc.x, desc.y);
+  if (desc.centred) {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      at = screen->availableGeometry().center() - QPoint(inner.width() / 2, inner.height() / 2);
+  }
+  // A top-level window's geometry is its client area: place it so that the content, below
+  // the menu bar, starts at the asked position.
+  setGeometry(QRect(at - QPoint(0, top), inner + extra));
+}
+
+void WindowWidget::SetStayOnTop(bool onTop) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
+  if (shown) show();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Event e;
+  e.kind = EventKind::Close;
+  sink(e);
+}
+
+}  // namespace gw::ui::detail
