@@ -1,0 +1,151 @@
+#include "sets/set_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "files/atomic_save.h"
+#include "files/byte_reader.h"
+#include "files/byte_writer.h"
+#include "sets/set_drawing.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kFileSkip = 2;  // canvas events ignored after a file dialog closes
+
+struct SetFileKind {
+  const char* loadTitle;
+  const char* saveTitle;
+  const char* patterns;
+  const char* ending;  // appended on save; compared in upper case
+  const char* wrongKind;
+};
+
+// By mode 1 (.set), 2 (.sets), 3 (.bin, save only).
+const SetFileKind kKinds[] = {
+    {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set",
+     "This file is not GWR set data!"},
+    {"Load sets (.sets)", "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*",
+     ".sets", "This file is not GWR sets data!"},
+    {nullptr, "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*", ".bin",
+     nullptr},
+};
+
+std::uint8_t CellByte(int cell) {
+  return IsGlyphCode(cell) ? static_cast<std::uint8_t>(cell) : 0xFF;
+}
+
+// Read back as a signed byte: 0xFF is -1 (empty), 0-127 glyph codes; the rest is no code the
+// store may hold and is taken as empty too.
+int CellFromByte(std::int8_t b) {
+  return b >= 0 ? b : -1;
+}
+
+void ReadCells(ByteReader& in, SetCells& cells) {
+  for (int& cell : cells) cell = CellFromByte(in.S8());
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeSetFile(const SetCells& set) {
+  ByteWriter out;
+  out.PutU32(kSetFileMagic);
+  for (int cell : set) out.PutU8(CellByte(cell));
+  return out.Take();
+}
+
+std::vector<std::uint8_t> EncodeAllSetsFile(const SetStore& sets) {
+  ByteWriter out;
+  out.PutU32(kAllSetsFileMagic);
+  for (int n = 1; n <= kSets; ++n)
+    for (int cell : sets.Set(n)) out.PutU8(CellByte(cell));
+  return out.Take();
+}
+
+std::vector<std::uint8_t> EncodeSetBin(const SetCells& set, const RawFont& font) {
+  std::vector<std::uint8_t> out;
+  for (int cell : set)
+    if (IsGlyphCode(cell))
+      out.insert(out.end(), font.begin() + 8 * cell, font.begin() + 8 * cell + 8);
+  return out;
+}
+
+std::optional<SetCells> DecodeSetFile(std::span<const std::uint8_t> bytes) {
+  ByteReader in(bytes);
+  if (in.U32() != kSetFileMagic) return std::nullopt;
+  SetCells cells{};
+  ReadCells(in, cells);
+  return cells;
+}
+
+std::optional<SetStore> DecodeAllSetsFile(std::span<const std::uint8_t> bytes) {
+  ByteReader in(bytes);
+  if (in.U32() != kAllSetsFileMagic) return std::nullopt;
+  SetStore sets;
+  for (int n = 1; n <= kSets; ++n) ReadCells(in, sets.Set(n));
+  return sets;
+}
+
+std::string SetFileNameToSave(const std::string& name, int patternIndex,
+                              const std::string& ending) {
+  const std::string tested = Upper(ending);
+  const bool hasEnding =
+      name.size() >= tested.size() && Upper(name.substr(name.size() - tested.size())) == tested;
+  return hasEnding || patternIndex != 0 ? name : name + ending;
+}
+
+void LoadSetFile(App& app, int mode) {
+  if (mode != 1 && mode != 2) return;
+  const SetFileKind& kind = kKinds[mode - 1];
+  const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
+  app.st.clickSkip = kFileSkip;
+  if (answer.path.empty()) return;
+  const auto bytes = ReadWholeFile(answer.path);
+  if (!bytes) return;
+  if (mode == 1) {
+    const auto cells = DecodeSetFile(*bytes);
+    if (!cells) {
+      app.dialogs.Message("Error!", kind.wrongKind);
+      return;
+    }
+    app.st.sets.Set(app.st.currentSet) = *cells;
+  } else {
+    const auto sets = DecodeAllSetsFile(*bytes);
+    if (!sets) {
+      app.dialogs.Message("Error!", kind.wrongKind);
+      return;
+    }
+    app.st.sets = *sets;
+  }
+  RedrawAll(app);
+}
+
+void SaveSetFile(App& app, int mode) {
+  if (mode < 1 || mode > 3) return;
+  const SetFileKind& kind = kKinds[mode - 1];
+  const ui::FileAnswer answer = app.dialogs.SaveFile({kind.saveTitle, "", kind.patterns, 0});
+  app.st.clickSkip = kFileSkip;
+  if (answer.path.empty()) return;
+  const std::string path = SetFileNameToSave(answer.path, answer.patternIndex, kind.ending);
+  AppState& st = app.st;
+  std::vector<std::uint8_t> bytes;
+  if (mode == 1) {
+    bytes = EncodeSetFile(st.sets.Set(st.currentSet));
+  } else if (mode == 2) {
+    bytes = EncodeAllSetsFile(st.sets);
+  } else {
+    PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+    bytes = EncodeSetBin(st.sets.Set(st.currentSet), st.rawFont);
+  }
+  const SaveResult saved = SaveFileAtomically(path, bytes);
+  if (!saved) app.dialogs.Message("Error!", "Cannot save " + path + "\n" + saved.reason);
+}
+
+}  // namespace gw
