@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build Glyphwright and run all of its tests,
 # skipping those already installed. Works as root, or through sudo for other users.
-# Debian 12 or Ubuntu 22.04 and later.
+# Debian 12 or Ubuntu 24.04 and later (older releases lack CMake 3.25).
 set -euo pipefail
 
 packages=(
