@@ -124,9 +124,6 @@ void WindowWidget::Place(const WindowDesc& desc) {
   const QSize inner = QSize(w, h).expandedTo(content->minimumSize()).boundedTo(content->maximumSize());
   content->SetHint(inner);
   const QSize extra = layout()->totalSizeHint() - inner;
-  const int top = content->mapTo(this, QPoint(0, 0)).y() > 0
-                      ? content->mapTo(this, QPoint(0, 0)).y()
-                      : (menuWidget() ? menuWidget()->heightForWidth(inner.width()) : 0);
   if (desc.resizable) {
     setMinimumSize(content->minimumSize() + extra);
     setMaximumSize((content->maximumSize() + extra).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
@@ -140,7 +137,9 @@ void WindowWidget::Place(const WindowDesc& desc) {
   }
   // A top-level window's geometry is its client area: place it so that the content, below
   // the menu bar, starts at the asked position.
-  setGeometry(QRect(at - QPoint(0, top), inner + extra));
+  setGeometry(QRect(at, inner + extra));
+  layout()->activate();
+  setGeometry(geometry().translated(-content->pos()));
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {
