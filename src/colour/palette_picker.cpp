@@ -1,0 +1,110 @@
+#include "colour/palette_picker.h"
+
+#include <cstdio>
+
+#include "colour/colour_panel.h"
+#include "colour/palette_image.h"
+
+namespace gw {
+
+namespace {
+
+// The canvas is the picture plus its 2-pixel sunken frame on each side.
+constexpr int kFrame = 4;
+
+ui::WindowDesc PickerDesc(ui::Point at) {
+  using K = ui::WidgetKind;
+  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption,
+                   unsigned flags) {
+    ui::WidgetDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.x = x, d.y = y, d.width = w, d.height = h;
+    d.caption = caption;
+    d.flags = flags;
+    return d;
+  };
+  ui::WindowDesc d;
+  d.title = kPalettePickerTitle;
+  d.x = at.x + 300;
+  d.y = at.y + 150;
+  d.width = 250;
+  d.height = 340;
+  d.stayOnTop = true;
+  const unsigned boxed = ui::kCentred | ui::kBorder;
+  d.widgets = {
+      widget(K::Canvas, picker::kPalette, 10, 10, kPaletteImageWidth + kFrame,
+             kPaletteImageHeight + kFrame, "", ui::kSunken),
+      widget(K::Text, picker::kPreview, 180, 10, 60, 260, "", boxed),
+      widget(K::Text, picker::kChosen, 180, 280, 60, 20, "", boxed),
+      widget(K::Button, picker::kOk, 140, 310, 100, 20, "OK", 0),
+      widget(K::Text, picker::kHover, 10, 310, 60, 20, "", boxed),
+  };
+  return d;
+}
+
+}  // namespace
+
+std::string ChosenValueText(int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d, $%X", value, static_cast<unsigned>(value));
+  return text;
+}
+
+std::string CellValueText(int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d, $%02X", value, static_cast<unsigned>(value));
+  return text;
+}
+
+void OpenPalettePicker(App& app, int registerIndex) {
+  if (registerIndex < 1 || registerIndex > kRegisters) return;
+  ui::Gui& gui = app.gui;
+  const ui::WindowId main = app.st.mainWindow;
+  const ui::Point at = gui.IsOpen(main) ? gui.WindowPosition(main) : ui::Point{};
+  const ui::WindowId win = gui.OpenWindow(PickerDesc(at));
+
+  int chosenValue = app.st.colours[registerIndex].value;
+  Colour chosenColour = app.st.colours[registerIndex].display;
+  auto showChoice = [&](const std::string& text) {
+    gui.SetBackground(win, picker::kPreview, chosenColour);
+    gui.SetText(win, picker::kChosen, text);
+  };
+
+  ui::PixelCanvas& canvas = gui.BeginDrawing(win, picker::kPalette);
+  canvas.DrawPicture(PaletteImage(), 0, 0);
+  gui.EndDrawing(win, picker::kPalette);
+  showChoice(ChosenValueText(chosenValue));
+  gui.SetText(win, picker::kHover, ChosenValueText(chosenValue));
+
+  gui.RunModal(win, [&](const ui::Event& e) {
+    if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
+    if (e.kind == ui::EventKind::Widget && e.id == picker::kOk) {
+      app.st.colours[registerIndex].value = chosenValue;
+      app.st.colours[registerIndex].display = chosenColour;
+      RedrawAll(app);
+      RefreshColourPanel(app);
+      return ui::Reply::Close;
+    }
+    if (e.id != picker::kPalette || !ui::IsMouseEvent(e.kind)) return ui::Reply::Continue;
+    const int value = PaletteValueAt(e.x, e.y);
+    if (value < 0) return ui::Reply::Continue;
+    const std::string text = CellValueText(value);
+    gui.SetText(win, picker::kHover, text);
+    if (e.buttons != ui::kLeftButton) return ui::Reply::Continue;
+    const Colour pixel = PaletteImage().ReadPixel(e.x, e.y);
+    if (pixel == kPaletteGridLine) return ui::Reply::Continue;
+    chosenValue = value;
+    chosenColour = pixel;
+    showChoice(text);
+    return ui::Reply::Continue;
+  });
+
+  if (gui.IsOpen(win)) gui.CloseWindow(win);
+  if (gui.IsOpen(main)) {
+    gui.SetWindowEnabled(main, true);
+    gui.ActivateWindow(main);
+  }
+}
+
+}  // namespace gw
