@@ -1,33 +1,41 @@
 #include "app/app.h"
 #include "app/main_window.h"
+#include "colour/colour_panel.h"
+#include "font/dual_viewer.h"
+#include "font/glyph_drawing.h"
+#include "sets/animation.h"
+#include "sets/set_drawing.h"
+#include "sets/sets_viewer.h"
+#include "view/view_editor.h"
 
 namespace gw {
 
-namespace {
-
-// Runs draw on the canvas's buffer between a begin and an end of drawing.
-template <typename Draw>
-void OnCanvas(App& app, int canvas, Draw draw) {
-  ui::PixelCanvas& c = app.gui.BeginDrawing(app.st.mainWindow, canvas);
-  draw(c);
-  app.gui.EndDrawing(app.st.mainWindow, canvas);
-}
-
-}  // namespace
-
 void DrawMainCanvas(App& app, int canvas) {
-  OnCanvas(app, canvas, [](ui::PixelCanvas& c) { c.FillBox(0, 0, c.Width(), c.Height(), 0); });
+  const AppState& st = app.st;
+  ui::PixelCanvas& c = app.gui.BeginDrawing(st.mainWindow, canvas);
+  switch (canvas) {
+    case mw::kOverview: DrawFontOverview(c, st); break;
+    case mw::kSetPreview: DrawSetPreview(c, st); break;
+    case mw::kSetEditor: DrawSetEditor(c, st); break;
+    case mw::kGlyphEditor: DrawGlyphEditor(c, st); break;
+    case mw::kSelectedGlyph: DrawSelectedGlyph(c, st); break;
+    case mw::kClipboardSwatch: DrawGlyphClipboard(c, st); break;
+    default: break;
+  }
+  app.gui.EndDrawing(st.mainWindow, canvas);
 }
 
 void RedrawAll(App& app) {
   for (int canvas : {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor,
-                     mw::kSelectedGlyph, mw::kClipboardSwatch})
+                     mw::kSelectedGlyph})
     DrawMainCanvas(app, canvas);
+  RefreshColourPanel(app);
+  DrawMainCanvas(app, mw::kClipboardSwatch);
+  if (app.st.ViewEditorOpen()) DrawViewEditorWindow(app);
+  if (app.st.SetsViewerOpen()) DrawSetsViewerWindow(app);
+  if (app.st.DualViewerOpen()) DrawDualViewerWindow(app);
 }
 
-void DrawAnimationPreview(App& app, int) {
-  OnCanvas(app, mw::kAnimPreview,
-           [](ui::PixelCanvas& c) { c.FillBox(0, 0, c.Width(), c.Height(), 0); });
-}
+void DrawAnimationPreview(App& app, int set) { DrawAnimationPreviewCanvas(app, set); }
 
 }  // namespace gw
