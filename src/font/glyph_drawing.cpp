@@ -1,0 +1,216 @@
+#include "font/glyph_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace gw {
+
+namespace {
+
+constexpr Colour kDotColour = Rgb(64, 64, 64);
+constexpr Colour kCrossColour = Rgb(170, 170, 170);
+constexpr Colour kSeparatorColour = Rgb(48, 48, 48);
+constexpr int kUnderOpacity = 170;  // the next slot's glyph beneath, in Mask mode
+constexpr int kBackOpacity = 17;    // the edited glyph's background pairs over it
+
+// Overview geometry: a 17-pixel pitch for 16-pixel glyphs; the inverse block starts at y 68.
+constexpr int kPitch = 17;
+constexpr int kInverseTop = 68;
+constexpr int kOverviewWidth = 570;   // extent of the black fill and the horizontal lines
+constexpr int kOverviewHeight = 135;  // extent of the black fill
+constexpr int kLineHeight = 140;      // extent of the vertical lines
+
+bool IsGlyph(int g) {
+  return g >= 0 && g < kGlyphs;
+}
+
+// A pixel counts as set only when it is 1, so a stray value can never index past a table.
+int PixelOf(const GlyphGrid& g, int x, int y) {
+  return g.px[y][x] == 1 ? 1 : 0;
+}
+int PairOf(const GlyphGrid& g, int x, int y) {
+  return 2 * PixelOf(g, x, y) + PixelOf(g, x + 1, y);
+}
+
+const GlyphGrid* GlyphOf(const AppState& st, int glyph) {
+  if (!IsGlyph(glyph) || st.currentSlot < 1 || st.currentSlot > kSlots) return nullptr;
+  return &st.fonts.Glyph(st.currentSlot, glyph);
+}
+
+// Colours by FONT pixel (index 0/1) or GFX pair value (index 0-3), normal or inverse.
+std::array<Colour, 4> ColourTable(const AppState& st, bool inverse) {
+  std::array<Colour, 4> t{};
+  for (int v = 0; v < 4; ++v)
+    t[v] = st.colours.Display(st.displayMode == DisplayMode::Font ? PixelRegister(v & 1, inverse)
+                                                                  : PairRegister(v, inverse));
+  return t;
+}
+
+// Mixes colour c at opacity a into a box, by the canvas's blending rule. Boxes here are nearly
+// uniform, so the last mix is remembered instead of being worked out for every pixel.
+void BlendBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, Colour c, int a) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(canvas.Width(), x + w), y1 = std::min(canvas.Height(), y + h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const unsigned ua = static_cast<unsigned>(a), na = 255u - ua;
+  const unsigned sr = Red(c) * ua, sg = Green(c) * ua, sb = Blue(c) * ua;
+  Colour lastIn = ~0u, lastOut = 0;  // stored pixels never carry an opacity byte
+  Colour* data = canvas.Data();
+  for (int row = y0; row < y1; ++row) {
+    Colour* p = data + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
+    for (int col = x0; col < x1; ++col) {
+      if (p[col] != lastIn) {
+        lastIn = p[col];
+        lastOut = Rgb(static_cast<int>((sr + Red(lastIn) * na) / 255u),
+                      static_cast<int>((sg + Green(lastIn) * na) / 255u),
+                      static_cast<int>((sb + Blue(lastIn) * na) / 255u));
+      }
+      p[col] = lastOut;
+    }
+  }
+}
+
+// GFX Mask mode: where the edited glyph has background, the same glyph of the next slot shows
+// through, its coloured pairs crossed out. Slots 9 and 10 have nothing beneath.
+void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
+                     const GlyphGrid& edited) {
+  const std::array<Colour, 4> colour = ColourTable(st, false);
+  const GlyphGrid* under =
+      st.currentSlot + 1 < kSlots ? &st.fonts.Glyph(st.currentSlot + 1, glyph) : nullptr;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; x += 2) {
+      const int bx = 30 * x, by = 30 * y;
+      if (under) {
+        const int u = PairOf(*under, x, y);
+        BlendBox(canvas, bx, by, 60, 30, colour[u], kUnderOpacity);
+        if (u != 0) {
+          // Opaque, so the same with blending on or off.
+          canvas.Line(bx, by, bx + 60, by + 30, kCrossColour);
+          canvas.Line(bx, by + 30, bx + 60, by, kCrossColour);
+        }
+      }
+      const int v = PairOf(edited, x, y);
+      if (v == 0)
+        BlendBox(canvas, bx, by, 60, 30, colour[0], kBackOpacity);
+      else
+        canvas.FillBox(bx, by, 60, 30, colour[v]);  // opacity 255 covers whatever lies beneath
+    }
+}
+
+// Writes one glyph row at twice its size: 16 pixels from p. (Kept to selects rather than table
+// lookups by a compared byte: g++ 12 at -O2 vectorises that lookup into wrong colours.)
+void PutDoubledRow(Colour* p, const std::array<std::uint8_t, 8>& row,
+                   const std::array<Colour, 4>& t, bool gfx) {
+  if (gfx) {
+    for (int x = 0; x < 8; x += 2) {
+      const int v = (row[x] == 1 ? 2 : 0) + (row[x + 1] == 1 ? 1 : 0);
+      const Colour c = t[static_cast<size_t>(v)];
+      p[2 * x] = p[2 * x + 1] = p[2 * x + 2] = p[2 * x + 3] = c;
+    }
+  } else {
+    const Colour on = t[1], off = t[0];
+    for (int x = 0; x < 8; ++x) p[2 * x] = p[2 * x + 1] = row[x] == 1 ? on : off;
+  }
+}
+
+}  // namespace
+
+void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
+  canvas.SetBlending(false);
+  if (st.currentSlot < 1 || st.currentSlot > kSlots) {
+    canvas.FillBox(0, 0, kOverviewWidth, kOverviewHeight, 0);
+    return;
+  }
+  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const int width = std::min(canvas.Width(), kOverviewWidth);
+  const int height = std::min(canvas.Height(), kOverviewHeight);
+
+  // The picture is built a canvas row at a time: black, the glyph rows, the vertical lines on
+  // the first pixel column of every cell but the first. Each glyph row fills two canvas rows.
+  std::array<Colour, kOverviewWidth> gap{};
+  for (int j = 1; j <= 31; ++j) gap[kPitch * j] = kSeparatorColour;
+  std::array<Colour, kOverviewWidth> line{};
+  auto put = [&](int y, const Colour* src) {
+    if (y < height)
+      std::memcpy(canvas.Data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width()), src,
+                  static_cast<size_t>(width) * sizeof(Colour));
+  };
+  for (int block = 0; block < 2; ++block) {
+    const std::array<Colour, 4> colour = ColourTable(st, block == 1);
+    for (int r = 0; r < 4; ++r) {
+      const int top = block * kInverseTop + kPitch * r;
+      for (int gy = 0; gy < 8; ++gy) {
+        line = gap;
+        for (int c = 0; c < 32; ++c)
+          PutDoubledRow(line.data() + kPitch * c, st.fonts.Glyph(st.currentSlot, 32 * r + c).px[gy],
+                        colour, gfx);
+        for (int j = 1; j <= 31; ++j) line[kPitch * j] = kSeparatorColour;
+        put(top + 2 * gy, line.data());
+        put(top + 2 * gy + 1, line.data());
+      }
+      put(top + 16, gap.data());
+    }
+  }
+  for (int i = 1; i <= 7; ++i) canvas.FillBox(0, kPitch * i, kOverviewWidth, 1, kSeparatorColour);
+  // Below the black area only the vertical lines reach, on a canvas taller than the overview.
+  for (int j = 1; j <= 31; ++j)
+    canvas.FillBox(kPitch * j, kOverviewHeight, 1, kLineHeight - kOverviewHeight, kSeparatorColour);
+}
+
+void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
+  canvas.SetBlending(false);
+  const GlyphGrid* glyph = GlyphOf(st, st.editedGlyph);
+  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const bool mask = gfx && st.drawMode == DrawMode::Mask;
+  // The cells cover the whole drawing area unless it is larger than designed or something is
+  // drawn with blending; only then does the black beneath show.
+  if (!glyph || mask || canvas.Width() > 240 || canvas.Height() > 240)
+    canvas.FillBox(0, 0, 240, 240, 0);
+  if (glyph) {
+    const std::array<Colour, 4> colour = ColourTable(st, false);
+    if (mask) {
+      DrawMaskedGlyph(canvas, st, st.editedGlyph, *glyph);
+    } else if (gfx) {
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; x += 2)
+          canvas.FillBox(30 * x, 30 * y, 60, 30, colour[PairOf(*glyph, x, y)]);
+    } else {
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          canvas.FillBox(30 * x, 30 * y, 30, 30, colour[PixelOf(*glyph, x, y)]);
+    }
+  }
+  for (int i = 1; i <= 7; ++i)
+    for (int j = 0; j <= 7; ++j) canvas.Plot(30 * j, 30 * i, kDotColour);
+}
+
+void DrawSelectedGlyph(ui::PixelCanvas& canvas, const AppState& st) {
+  canvas.SetBlending(false);
+  canvas.FillBox(0, 0, 64, 64, 0);
+  const GlyphGrid* glyph = GlyphOf(st, st.selectedGlyph);
+  if (!glyph) return;
+  const std::array<Colour, 4> colour = ColourTable(st, false);
+  for (int y = 0; y < 8; ++y) {
+    if (st.displayMode == DisplayMode::Gfx)
+      for (int x = 0; x < 8; x += 2)
+        canvas.FillBox(8 * x, 8 * y, 16, 8, colour[PairOf(*glyph, x, y)]);
+    else
+      for (int x = 0; x < 8; ++x) canvas.FillBox(8 * x, 8 * y, 8, 8, colour[PixelOf(*glyph, x, y)]);
+  }
+}
+
+void DrawGlyphClipboard(ui::PixelCanvas& canvas, const AppState& st) {
+  canvas.SetBlending(false);
+  canvas.FillBox(0, 0, 20, 20, 0);
+  const GlyphGrid& clip = st.glyphClipboard;
+  const std::array<Colour, 4> colour = ColourTable(st, false);
+  for (int y = 0; y < 8; ++y) {
+    if (st.displayMode == DisplayMode::Gfx)
+      for (int x = 0; x < 8; x += 2) canvas.FillBox(2 * x, 2 * y, 4, 2, colour[PairOf(clip, x, y)]);
+    else
+      for (int x = 0; x < 8; ++x) canvas.FillBox(2 * x, 2 * y, 2, 2, colour[PixelOf(clip, x, y)]);
+  }
+}
+
+}  // namespace gw
