@@ -1,0 +1,87 @@
+#include "font/glyph_ops.h"
+
+#include "app/app.h"
+#include "app/main_window.h"
+
+namespace gw {
+
+namespace {
+
+// The new grid, pixel by pixel; from reads an unchanged copy of the old one.
+template <typename From>
+GlyphGrid Remap(From from) {
+  GlyphGrid g;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) g.px[y][x] = from(x, y);
+  return g;
+}
+
+}  // namespace
+
+GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
+  if (st.editedGlyph < 0 || st.editedGlyph >= kGlyphs) return GlyphRedraw::None;
+  if (st.currentSlot < 1 || st.currentSlot > kSlots) return GlyphRedraw::None;
+  GlyphGrid& glyph = st.fonts.Glyph(st.currentSlot, st.editedGlyph);
+  const GlyphGrid old = glyph;
+  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  // In GFX mode sideways moves go by whole pairs of columns.
+  const int step = gfx ? 2 : 1;
+  auto at = [&old](int x, int y) { return old.px[y & 7][x & 7]; };
+
+  switch (number) {
+    case kPasteGlyph:
+      glyph = st.glyphClipboard;
+      break;
+    case kCopyGlyph:
+      st.glyphClipboard = old;
+      return GlyphRedraw::Clipboard;
+    case kRotateGlyph:
+      if (gfx) return GlyphRedraw::None;
+      glyph = Remap([&](int x, int y) { return at(y, 7 - x); });
+      break;
+    case kHMirrorGlyph:
+      // GFX: pairs in reverse order, each pair's own two pixels kept in their order.
+      glyph =
+          Remap([&](int x, int y) { return gfx ? at(6 - (x & ~1) + (x & 1), y) : at(7 - x, y); });
+      break;
+    case kVMirrorGlyph:
+      glyph = Remap([&](int x, int y) { return at(x, 7 - y); });
+      break;
+    case kInverseGlyph:
+      glyph = Remap([&](int x, int y) { return at(x, y) == 1 ? 0 : 1; });
+      break;
+    case kClearGlyph:
+      glyph = GlyphGrid{};
+      break;
+    case kShiftRightGlyph:  // all shifts wrap around
+      glyph = Remap([&](int x, int y) { return at(x - step + 8, y); });
+      break;
+    case kShiftLeftGlyph:
+      glyph = Remap([&](int x, int y) { return at(x + step, y); });
+      break;
+    case kShiftDownGlyph:
+      glyph = Remap([&](int x, int y) { return at(x, y + 7); });
+      break;
+    case kShiftUpGlyph:
+      glyph = Remap([&](int x, int y) { return at(x, y + 1); });
+      break;
+    default:
+      return GlyphRedraw::None;
+  }
+  return GlyphRedraw::All;
+}
+
+void GlyphOperation(App& app, int number) {
+  switch (ApplyGlyphOperation(app.st, number)) {
+    case GlyphRedraw::All:
+      RedrawAll(app);
+      break;
+    case GlyphRedraw::Clipboard:
+      DrawMainCanvas(app, mw::kClipboardSwatch);
+      break;
+    case GlyphRedraw::None:
+      break;
+  }
+}
+
+}  // namespace gw
