@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -62,6 +63,14 @@ TEST(QtGuiTest, InnerAreaSitsAtTheAskedPlaceAndResizesWithinLimits) {
   EXPECT_EQ(gui.WindowPosition(fixed).x, 100);
   EXPECT_EQ(gui.WindowPosition(fixed).y, 120);
   EXPECT_EQ(gui.QtWindow(fixed)->Content()->size(), QSize(300, 200));
+
+  d.centred = true;  // the asked-for place gives way to the screen's centre
+  const WindowId centred = gui.OpenWindow(d);
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  const QRect whole = gui.QtWindow(centred)->geometry();
+  EXPECT_NEAR(whole.center().x(), centre.x(), 1);
+  EXPECT_NEAR(whole.center().y(), centre.y(), 1);
+  d.centred = false;
 
   d.resizable = true;
   d.minWidth = 200, d.minHeight = 150, d.maxWidth = 400, d.maxHeight = 300;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 
 #include "ui/qt/qt_dialogs.h"
 #include "ui/qt/qt_gui.h"
@@ -16,7 +15,7 @@ void PrepareQt() {
 }
 
 void StyleApplication(QApplication& app) {
-  app.setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle("Fusion");
   // The widgets are small and fixed in pixels (20 x 20 buttons, 40 x 20 labels): a compact
   // font of 11 pixels, DejaVu Sans 8 pt at the usual 96 dpi, fits every caption whatever
   // the screen's dpi setting.

@@ -12,9 +12,13 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QApplication>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace gw::ui::detail {
@@ -103,7 +107,88 @@ QWidget* MakeScrollBar(const WidgetDesc& d, QWidget* parent, const EventSink& si
   return bar;
 }
 
+
+// Whether text set in font fits a room of width x height (on several lines when wrap).
+bool Fits(const QFont& font, const QString& text, int width, int height, bool wrap) {
+  const QFontMetrics metrics(font);
+  if (!wrap) return metrics.horizontalAdvance(text) <= width && metrics.height() <= height + 2;
+  const QRect box = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+  return box.width() <= width && box.height() <= height;
+}
+
+// The room a caption has inside its widget, and whether it may wrap there.
+struct Room {
+  int width = 0, height = 0;
+  bool wrap = false;
+  QString text;
+};
+
+Room CaptionRoom(const WidgetRec& w) {
+  QWidget* q = w.widget;
+  const QStyle* style = q->style();
+  Room room{q->width(), q->height(), false, {}};
+  switch (w.kind) {
+    case WidgetKind::Button:
+      room.width -= 4;
+      room.height -= 2;
+      room.wrap = w.caption != nullptr;
+      room.text = w.caption ? w.caption->text() : static_cast<QAbstractButton*>(q)->text();
+      break;
+    case WidgetKind::Text:
+      if (auto* label = qobject_cast<QLabel*>(q)) {
+        room.width = label->contentsRect().width();
+        room.height = label->contentsRect().height();
+        room.text = label->text();
+      }
+      break;
+    case WidgetKind::CheckBox:
+      room.width -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, q) +
+                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, q);
+      room.text = static_cast<QAbstractButton*>(q)->text();
+      break;
+    case WidgetKind::OptionButton:
+      room.width -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, q) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, q);
+      room.text = static_cast<QAbstractButton*>(q)->text();
+      break;
+    case WidgetKind::ComboBox: {
+      auto* combo = static_cast<QComboBox*>(q);
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.editable = false;
+      option.frame = true;
+      room.width =
+          style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+              .width();
+      for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).size() > room.text.size()) room.text = combo->itemText(i);
+      break;
+    }
+    default:
+      room.text.clear();
+  }
+  return room;
+}
+
 }  // namespace
+
+void FitCaption(const WidgetRec& w) {
+  const Room room = CaptionRoom(w);
+  if (room.text.isEmpty()) return;
+  QWidget* target = w.caption ? static_cast<QWidget*>(w.caption) : w.widget;
+  QFont font = QApplication::font(w.widget);
+  if (Fits(font, room.text, room.width, room.height, room.wrap)) {
+    if (target->testAttribute(Qt::WA_SetFont)) target->setFont(QFont());  // inherit again
+    return;
+  }
+  const int start = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height() - 2;
+  for (int size = start - 1; size >= 8; --size) {
+    font.setPixelSize(size);
+    if (Fits(font, room.text, room.width, room.height, room.wrap)) break;
+  }
+  if (!target->testAttribute(Qt::WA_SetFont) || target->font().pixelSize() != font.pixelSize())
+    target->setFont(font);
+}
 
 UpDownWidget::UpDownWidget(int minimum, int maximum, int start, QWidget* parent, EventSink sink,
                            int id)
@@ -234,6 +319,7 @@ WidgetRec WidgetBuilder::Build(const WidgetDesc& d, EventSink sink) {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   if (d.background) SetWidgetBackground(rec, *d.background);
+  FitCaption(rec);
   return rec;
 }
 
@@ -264,7 +350,9 @@ std::string WidgetText(const WidgetRec& w) {
   }
 }
 
-void SetWidgetText(const WidgetRec& w, std::string_view text) {
+namespace {
+
+void SetTextOnly(const WidgetRec& w, std::string_view text) {
   if (w.caption) return w.caption->setText(ToQt(text));
   QWidget* q = w.widget;
   const QSignalBlocker block(q);
@@ -290,6 +378,13 @@ void SetWidgetText(const WidgetRec& w, std::string_view text) {
     default:
       return;
   }
+}
+
+}  // namespace
+
+void SetWidgetText(const WidgetRec& w, std::string_view text) {
+  SetTextOnly(w, text);
+  FitCaption(w);
 }
 
 bool WidgetChecked(const WidgetRec& w) {
@@ -347,7 +442,10 @@ void SetWidgetSelected(const WidgetRec& w, int value) {
 
 void AddWidgetItem(const WidgetRec& w, std::string_view text) {
   const QSignalBlocker block(w.widget);
-  if (w.kind == WidgetKind::ComboBox) static_cast<QComboBox*>(w.widget)->addItem(ToQt(text));
+  if (w.kind == WidgetKind::ComboBox) {
+    static_cast<QComboBox*>(w.widget)->addItem(ToQt(text));
+    FitCaption(w);
+  }
   if (w.kind == WidgetKind::TextEditor)
     static_cast<QPlainTextEdit*>(w.widget)->appendPlainText(ToQt(text));
 }
@@ -371,6 +469,7 @@ void SetWidgetGeometry(const WidgetRec& w, int x, int y, int width, int height) 
     return;
   }
   w.widget->setGeometry(x, y, width, height);
+  FitCaption(w);
 }
 
 }  // namespace gw::ui::detail

@@ -70,6 +70,9 @@ void SetWidgetSelected(const WidgetRec& w, int value);
 void AddWidgetItem(const WidgetRec& w, std::string_view text);
 void SetWidgetBackground(const WidgetRec& w, Colour colour);
 void SetWidgetGeometry(const WidgetRec& w, int x, int y, int width, int height);
+// The fixed-size widgets are small: a caption that does not fit in the application's font
+// takes a smaller one, a pixel at a time down to 8 pixels.
+void FitCaption(const WidgetRec& w);
 
 QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);

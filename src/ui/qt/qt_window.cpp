@@ -132,14 +132,20 @@ void WindowWidget::Place(const WindowDesc& desc) {
   }
   QPoint at(desc.x, desc.y);
   if (desc.centred) {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-      at = screen->availableGeometry().center() - QPoint(inner.width() / 2, inner.height() / 2);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      // On a screen smaller than the window, keep its top-left corner (and so the title
+      // bar) on the screen.
+      const QRect avail = screen->availableGeometry();
+      const QSize whole = inner + extra;
+      at = avail.topLeft() + QPoint(std::max(0, (avail.width() - whole.width()) / 2),
+                                    std::max(0, (avail.height() - whole.height()) / 2));
+    }
   }
   // A top-level window's geometry is its client area: place it so that the content, below
-  // the menu bar, starts at the asked position.
+  // the menu bar, starts at the asked position; a centred window is centred whole.
   setGeometry(QRect(at, inner + extra));
   layout()->activate();
-  setGeometry(geometry().translated(-content->pos()));
+  if (!desc.centred) setGeometry(geometry().translated(-content->pos()));
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {
