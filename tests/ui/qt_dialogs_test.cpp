@@ -57,9 +57,9 @@ TEST(QtDialogsTest, SaveDialogReturnsTheTypedNameAndTheFilterLeftSelected) {
     name->setText("glyphs");
     QTest::keyClick(name, Qt::Key_Return);
   });
-  const FileAnswer answer = dialogs.SaveFile(
-      {"Save font (.fnt)", (dir.path() + "/Default.fnt").toStdString(),
-       "Font (*.fnt)|*.fnt|All files (*.*)|*.*", 0});
+  const FileAnswer answer =
+      dialogs.SaveFile({"Save font (.fnt)", (dir.path() + "/Default.fnt").toStdString(),
+                        "Font (*.fnt)|*.fnt|All files (*.*)|*.*", 0});
   EXPECT_EQ(title, "Save font (.fnt)");
   EXPECT_EQ(startFilter, "Font (*.fnt)");
   EXPECT_EQ(answer.path, (dir.path() + "/glyphs").toStdString());

@@ -95,7 +95,8 @@ TEST(QtGuiTest, InnerAreaSitsAtTheAskedPlaceAndResizesWithinLimits) {
 
 TEST(QtGuiTest, CanvasShowsItsBufferInsideTheSunkenFrame) {
   QtGui gui;
-  const WindowId win = gui.OpenWindow(Window({Make(WidgetKind::Canvas, 7, 10, 10, 30, 20, kSunken)}));
+  const WindowId win =
+      gui.OpenWindow(Window({Make(WidgetKind::Canvas, 7, 10, 10, 30, 20, kSunken)}));
   PixelCanvas& buffer = gui.BeginDrawing(win, 7);
   ASSERT_EQ(buffer.Width(), 26);
   ASSERT_EQ(buffer.Height(), 16);
@@ -126,7 +127,8 @@ TEST(QtGuiTest, CanvasShowsItsBufferInsideTheSunkenFrame) {
 
 TEST(QtGuiTest, CanvasReportsMouseInDrawingAreaPixelsWithButtonsHeld) {
   QtGui gui;
-  const WindowId win = gui.OpenWindow(Window({Make(WidgetKind::Canvas, 3, 10, 10, 100, 60, kSunken)}));
+  const WindowId win =
+      gui.OpenWindow(Window({Make(WidgetKind::Canvas, 3, 10, 10, 100, 60, kSunken)}));
   QWidget* canvas = gui.QtWidget(win, 3);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.QtWindow(win)));
   const auto events = Collect(gui, win, [&] {
@@ -155,9 +157,9 @@ TEST(QtGuiTest, CanvasReportsMouseInDrawingAreaPixelsWithButtonsHeld) {
   };
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_TRUE(seen[i] == expected[i]) << "event " << i << " kind " << int(seen[i].kind) << " at "
-                                        << seen[i].x << "," << seen[i].y << " buttons "
-                                        << seen[i].buttons;
+    EXPECT_TRUE(seen[i] == expected[i])
+        << "event " << i << " kind " << int(seen[i].kind) << " at " << seen[i].x << "," << seen[i].y
+        << " buttons " << seen[i].buttons;
   }
   for (const Event& e : events) EXPECT_EQ(e.id, 3);
 }
@@ -214,7 +216,8 @@ TEST(QtGuiTest, UserActionsRaiseWidgetEventsAndTheProgramsSettersDoNot) {
       {"up at 58", [&] { QTest::mouseClick(upButton, Qt::LeftButton); }, 1, 5},
       {"up at the top", [&] { QTest::mouseClick(upButton, Qt::LeftButton); }, 0, 5},
       {"scroll bar", [&] { QTest::keyClick(gui.QtWidget(win, 6), Qt::Key_PageDown); }, 1, 6},
-      {"setters", [&] {
+      {"setters",
+       [&] {
          gui.SetChecked(win, 2, false);
          gui.SetSelected(win, 3, 2);
          gui.AddItem(win, 3, "x4");
@@ -224,7 +227,8 @@ TEST(QtGuiTest, UserActionsRaiseWidgetEventsAndTheProgramsSettersDoNot) {
          gui.SetText(win, 7, "one");
          gui.AddItem(win, 7, "two");
          gui.SetText(win, 1, "Stop");
-       }, 0, 0},
+       },
+       0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,14 +303,14 @@ TEST(QtGuiTest, EventsRaisedInsideAHandlerWaitForItToReturn) {
     log.push_back("end " + std::to_string(e.id));
     return e.id == 3 ? Reply::Close : Reply::Continue;
   });
-  EXPECT_EQ(log, (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "begin 3",
-                                           "end 3"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "begin 3", "end 3"}));
 }
 
 TEST(QtGuiTest, AWindowClosedFromItsOwnEventIsGoneAndHarmless) {
   QtGui gui;
-  const WindowId win = gui.OpenWindow(Window({Make(WidgetKind::Canvas, 1, 0, 0, 50, 50),
-                                              Make(WidgetKind::Button, 2, 60, 0, 50, 20)}));
+  const WindowId win = gui.OpenWindow(Window(
+      {Make(WidgetKind::Canvas, 1, 0, 0, 50, 50), Make(WidgetKind::Button, 2, 60, 0, 50, 20)}));
   const WindowId other = gui.OpenWindow(Window({}));
   gui.StartTimer(win, 9, 1);
   QWidget* canvas = gui.QtWidget(win, 1);

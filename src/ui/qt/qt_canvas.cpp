@@ -22,7 +22,9 @@ int ButtonBits(Qt::MouseButtons buttons) {
 CanvasWidget::CanvasWidget(int id, unsigned flags, QWidget* parent, EventSink sink)
     : QWidget(parent),
       id(id),
-      border((flags & kSunken) ? 2 : (flags & kBorder) ? 1 : 0),
+      border((flags & kSunken)   ? 2
+             : (flags & kBorder) ? 1
+                                 : 0),
       sunken((flags & kSunken) != 0),
       sink(std::move(sink)) {
   setMouseTracking(true);
@@ -71,8 +73,8 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const QImage image(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(), buf.Height(),
                      buf.Width() * 4, QImage::Format_RGBX8888);
 #else
-  const QImage image = QImage(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(),
-                              buf.Height(), buf.Width() * 4, QImage::Format_RGB32)
+  const QImage image = QImage(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(), buf.Height(),
+                              buf.Width() * 4, QImage::Format_RGB32)
                            .rgbSwapped();
 #endif
   // No smooth transform: on a high-DPI screen each buffer pixel becomes a crisp block.
@@ -103,7 +105,8 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   const int released = ButtonBits(event->button());
-  const bool clicked = (pressedHere & released) != 0 && rect().contains(event->position().toPoint());
+  const bool clicked =
+      (pressedHere & released) != 0 && rect().contains(event->position().toPoint());
   pressedHere &= ~released;
   Report(EventKind::MouseRelease, event);
   if (!clicked) return;
@@ -111,6 +114,8 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (released == kRightButton) Report(EventKind::RightClick, event);
 }
 
-void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { Report(EventKind::MouseMove, event); }
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  Report(EventKind::MouseMove, event);
+}
 
 }  // namespace gw::ui::detail

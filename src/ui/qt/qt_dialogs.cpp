@@ -38,7 +38,9 @@ QStringList NameFilters(const std::string& patterns) {
 namespace {
 
 // Dialogs belong to the window the user is working in.
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+  return QApplication::activeWindow();
+}
 
 }  // namespace
 
@@ -71,9 +73,13 @@ FileAnswer QtDialogs::AskFile(const FileRequest& request, bool save) {
   return answer;
 }
 
-FileAnswer QtDialogs::OpenFile(const FileRequest& request) { return AskFile(request, false); }
+FileAnswer QtDialogs::OpenFile(const FileRequest& request) {
+  return AskFile(request, false);
+}
 
-FileAnswer QtDialogs::SaveFile(const FileRequest& request) { return AskFile(request, true); }
+FileAnswer QtDialogs::SaveFile(const FileRequest& request) {
+  return AskFile(request, true);
+}
 
 void QtDialogs::Message(const std::string& title, const std::string& text) {
   QtGui::DialogScope scope(gui);

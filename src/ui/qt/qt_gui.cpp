@@ -70,7 +70,9 @@ void QtGui::CloseWindow(WindowId window) {
   windows.erase(it);
 }
 
-bool QtGui::IsOpen(WindowId window) const { return Find(window) != nullptr; }
+bool QtGui::IsOpen(WindowId window) const {
+  return Find(window) != nullptr;
+}
 
 void QtGui::SetWindowTitle(WindowId window, std::string_view title) {
   if (auto* w = QtWindow(window)) w->setWindowTitle(detail::ToQt(title));

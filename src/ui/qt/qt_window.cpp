@@ -30,8 +30,8 @@ Event MenuEvent(int id) {
 QString QtKeys(const std::string& keys) {
   // Qt spells a few keys differently from the names the program uses.
   static const std::pair<const char*, const char*> kNames[] = {
-      {"PageDown", "PgDown"}, {"PageUp", "PgUp"}, {"Delete", "Del"}, {"Insert", "Ins"},
-      {"Escape", "Esc"},      {"Enter", "Return"}};
+      {"PageDown", "PgDown"}, {"PageUp", "PgUp"}, {"Delete", "Del"},
+      {"Insert", "Ins"},      {"Escape", "Esc"},  {"Enter", "Return"}};
   QStringList parts = ToQt(keys).split('+');
   for (QString& part : parts)
     for (const auto& [ours, qts] : kNames)
@@ -121,12 +121,14 @@ void WindowWidget::Place(const WindowDesc& desc) {
   }
   // The layout puts the menu bar above the content and the status bar below; what they
   // add is the window's size hint less the content's.
-  const QSize inner = QSize(w, h).expandedTo(content->minimumSize()).boundedTo(content->maximumSize());
+  const QSize inner =
+      QSize(w, h).expandedTo(content->minimumSize()).boundedTo(content->maximumSize());
   content->SetHint(inner);
   const QSize extra = layout()->totalSizeHint() - inner;
   if (desc.resizable) {
     setMinimumSize(content->minimumSize() + extra);
-    setMaximumSize((content->maximumSize() + extra).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    setMaximumSize(
+        (content->maximumSize() + extra).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
   } else {
     setFixedSize(inner + extra);
   }
