@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace gw {
@@ -47,54 +48,96 @@ std::array<Colour, 4> ColourTable(const AppState& st, bool inverse) {
   return t;
 }
 
-// Mixes colour c at opacity a into a box, by the canvas's blending rule. Boxes here are nearly
-// uniform, so the last mix is remembered instead of being worked out for every pixel.
-void BlendBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, Colour c, int a) {
-  const int x0 = std::max(0, x), y0 = std::max(0, y);
-  const int x1 = std::min(canvas.Width(), x + w), y1 = std::min(canvas.Height(), y + h);
-  if (x0 >= x1 || y0 >= y1) return;
+// The canvas's blending rule: src at opacity a over dst.
+Colour Mix(Colour dst, Colour src, int a) {
   const unsigned ua = static_cast<unsigned>(a), na = 255u - ua;
-  const unsigned sr = Red(c) * ua, sg = Green(c) * ua, sb = Blue(c) * ua;
-  Colour lastIn = ~0u, lastOut = 0;  // stored pixels never carry an opacity byte
-  Colour* data = canvas.Data();
-  for (int row = y0; row < y1; ++row) {
-    Colour* p = data + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
-    for (int col = x0; col < x1; ++col) {
-      if (p[col] != lastIn) {
-        lastIn = p[col];
-        lastOut = Rgb(static_cast<int>((sr + Red(lastIn) * na) / 255u),
-                      static_cast<int>((sg + Green(lastIn) * na) / 255u),
-                      static_cast<int>((sb + Blue(lastIn) * na) / 255u));
-      }
-      p[col] = lastOut;
+  auto ch = [&](int s, int d) {
+    return static_cast<int>((static_cast<unsigned>(s) * ua + static_cast<unsigned>(d) * na) / 255u);
+  };
+  return Rgb(ch(Red(src), Red(dst)), ch(Green(src), Green(dst)), ch(Blue(src), Blue(dst)));
+}
+
+// The pixels of the canvas's Line from (x0, y0) to (x1, y1), in the same order (Bresenham).
+template <typename Put>
+void LinePixels(int x0, int y0, int x1, int y1, Put put) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    put(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
     }
   }
 }
 
 // GFX Mask mode: where the edited glyph has background, the same glyph of the next slot shows
 // through, its coloured pairs crossed out. Slots 9 and 10 have nothing beneath.
+//
+// Each pair box B is drawn in order: the pair beneath at opacity 170, its two cross lines
+// (which reach one pixel past B, into the first row or column of later boxes), then the edited
+// pair at opacity 17 (background) or 255. The result is worked out per box instead of blending
+// every pixel twice: inside B only its first row and column can hold anything but the black
+// the black the area was cleared to, so the rest takes one colour.
 void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
                      const GlyphGrid& edited) {
   const std::array<Colour, 4> colour = ColourTable(st, false);
   const GlyphGrid* under =
       st.currentSlot + 1 < kSlots ? &st.fonts.Glyph(st.currentSlot + 1, glyph) : nullptr;
+  const int width = canvas.Width(), height = canvas.Height();
+  Colour* data = canvas.Data();
+  auto at = [&](int x, int y) -> Colour* {
+    return x >= 0 && y >= 0 && x < width && y < height
+               ? data + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)
+               : nullptr;
+  };
+  const Colour crossUnderBack = Mix(kCrossColour, colour[0], kBackOpacity);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       const int bx = 30 * x, by = 30 * y;
-      if (under) {
-        const int u = PairOf(*under, x, y);
-        BlendBox(canvas, bx, by, 60, 30, colour[u], kUnderOpacity);
-        if (u != 0) {
-          // Opaque, so the same with blending on or off.
-          canvas.Line(bx, by, bx + 60, by + 30, kCrossColour);
-          canvas.Line(bx, by + 30, bx + 60, by, kCrossColour);
-        }
-      }
+      const int u = under ? PairOf(*under, x, y) : -1;  // -1: nothing beneath
       const int v = PairOf(edited, x, y);
-      if (v == 0)
-        BlendBox(canvas, bx, by, 60, 30, colour[0], kBackOpacity);
-      else
-        canvas.FillBox(bx, by, 60, 30, colour[v]);  // opacity 255 covers whatever lies beneath
+      // What the box's fills make of a pixel that held `in`.
+      auto result = [&](Colour in) {
+        const Colour beneath = u >= 0 ? Mix(in, colour[u], kUnderOpacity) : in;
+        return v == 0 ? Mix(beneath, colour[0], kBackOpacity) : colour[v];
+      };
+      if (v != 0) {
+        canvas.FillBox(bx, by, 60, 30, colour[v]);
+      } else {
+        canvas.FillBox(bx + 1, by + 1, 59, 29, result(0));
+        Colour lastIn = ~0u, lastOut = 0;  // stored pixels never carry an opacity byte
+        auto mixEdge = [&](int px, int py) {
+          if (Colour* p = at(px, py)) {
+            if (*p != lastIn) lastOut = result(lastIn = *p);
+            *p = lastOut;
+          }
+        };
+        for (int i = 0; i < 60; ++i) mixEdge(bx + i, by);
+        for (int i = 1; i < 30; ++i) mixEdge(bx, by + i);
+      }
+      if (u > 0) {
+        // Cross lines are opaque: inside B the edited pair then covers them; outside it they
+        // stay grey until a later box draws over them.
+        auto put = [&](int px, int py) {
+          Colour* p = at(px, py);
+          if (!p) return;
+          const bool inside = px < bx + 60 && py < by + 30;
+          if (!inside)
+            *p = kCrossColour;
+          else if (v == 0)
+            *p = crossUnderBack;
+        };
+        LinePixels(bx, by, bx + 60, by + 30, put);
+        LinePixels(bx, by + 30, bx + 60, by, put);
+      }
     }
 }
 
@@ -163,10 +206,15 @@ void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
   const GlyphGrid* glyph = GlyphOf(st, st.editedGlyph);
   const bool gfx = st.displayMode == DisplayMode::Gfx;
   const bool mask = gfx && st.drawMode == DrawMode::Mask;
-  // The cells cover the whole drawing area unless it is larger than designed or something is
-  // drawn with blending; only then does the black beneath show.
-  if (!glyph || mask || canvas.Width() > 240 || canvas.Height() > 240)
+  // The boxes cover the whole drawing area unless it is larger than designed, so the black
+  // beneath matters only where something is mixed into it: in Mask mode, the first row and
+  // column of each pair box (the rest of a box is worked out without reading it).
+  if (!glyph || canvas.Width() > 240 || canvas.Height() > 240) {
     canvas.FillBox(0, 0, 240, 240, 0);
+  } else if (mask) {
+    for (int y = 0; y < 240; y += 30) canvas.FillBox(0, y, 240, 1, 0);
+    for (int x = 0; x < 240; x += 60) canvas.FillBox(x, 0, 1, 240, 0);
+  }
   if (glyph) {
     const std::array<Colour, 4> colour = ColourTable(st, false);
     if (mask) {
