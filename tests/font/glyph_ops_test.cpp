@@ -138,7 +138,9 @@ TEST(GlyphOperation, RepeatsThatGiveTheGlyphBack) {
     AppState st = Editing(k.mode, glyph);
     for (int i = 1; i <= k.times; ++i) {
       ApplyGlyphOperation(st, k.op);
-      if (i < k.times) EXPECT_NE(ToRows(st.fonts.Glyph(2, 40)), glyph) << k.op << " after " << i;
+      if (i < k.times) {
+        EXPECT_NE(ToRows(st.fonts.Glyph(2, 40)), glyph) << k.op << " after " << i;
+      }
     }
     EXPECT_EQ(ToRows(st.fonts.Glyph(2, 40)), glyph) << "operation " << k.op;
   }
