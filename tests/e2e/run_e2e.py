@@ -23,14 +23,16 @@ EXIT_TITLE = r"^Exit\.\.\."
 
 YELLOW = (255, 255, 0)
 GREEN = (128, 255, 128)
-WHITE = (255, 255, 255)
-BLACK = (0, 0, 0)
+LIGHT_GREY = (238, 238, 238)  # LUM's display colour at start-up
+BLACK = (0, 0, 0)  # BAK's
 
 # Widgets of the main window: (x, y, width, height) in the window's content area.
 SET_LABEL = (115, 60, 23, 20)
 FONT_LABEL = (33, 570, 25, 20)
 LMB_BOX = (580, 290, 30, 70)
 RMB_BOX = (630, 290, 30, 70)
+LUM_SWATCH = (750, 310, 30, 20)
+BAK_SWATCH = (870, 310, 30, 20)
 SUNKEN_BORDER = 2
 
 
@@ -207,10 +209,15 @@ def main(argv):
                   "set number label", SET_LABEL, YELLOW, True)
         run.check("font number label is green", expect_filled_box, image, main_window,
                   "font number label", FONT_LABEL, GREEN, True)
-        run.check("LMB box is white", expect_filled_box, image, main_window,
-                  "LMB box", LMB_BOX, WHITE, False)
-        run.check("RMB box is black", expect_filled_box, image, main_window,
-                  "RMB box", RMB_BOX, BLACK, False)
+        # The boxes are created white and black, but the first repaint gives them the
+        # colours of the buttons' registers: LUM for the left, BAK for the right.
+        for name, box, register, swatch, rgb in (
+                ("LMB box", LMB_BOX, "LUM", LUM_SWATCH, LIGHT_GREY),
+                ("RMB box", RMB_BOX, "BAK", BAK_SWATCH, BLACK)):
+            run.check(f"{name} shows {register}'s colour {rgb}", expect_filled_box, image,
+                      main_window, name, box, rgb, False)
+            run.check(f"{register} swatch shows {rgb}", expect_filled_box, image,
+                      main_window, f"{register} swatch", swatch, rgb, False)
 
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",
