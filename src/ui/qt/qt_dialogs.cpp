@@ -81,9 +81,21 @@ FileAnswer QtDialogs::SaveFile(const FileRequest& request) {
   return AskFile(request, true);
 }
 
+namespace {
+
+// Message texts break their lines with carriage returns; Qt's labels break on line feeds.
+QString MessageText(const std::string& text) {
+  QString t = ToQt(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+}  // namespace
+
 void QtDialogs::Message(const std::string& title, const std::string& text) {
   QtGui::DialogScope scope(gui);
-  QMessageBox box(QMessageBox::Information, ToQt(title), ToQt(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Information, ToQt(title), MessageText(text), QMessageBox::Ok,
                   DialogParent());
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -91,7 +103,7 @@ void QtDialogs::Message(const std::string& title, const std::string& text) {
 
 bool QtDialogs::Question(const std::string& title, const std::string& text) {
   QtGui::DialogScope scope(gui);
-  QMessageBox box(QMessageBox::Question, ToQt(title), ToQt(text),
+  QMessageBox box(QMessageBox::Question, ToQt(title), MessageText(text),
                   QMessageBox::Yes | QMessageBox::No, DialogParent());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
