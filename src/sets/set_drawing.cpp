@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace gw {
 
@@ -16,8 +19,8 @@ constexpr Colour kPreviewLine = Rgb(80, 80, 80);
 constexpr Colour kViewerBackground = Rgb(64, 64, 64);
 constexpr Colour kViewerSeparator = Rgb(170, 170, 170);
 constexpr Colour kMaskCross = Rgb(170, 170, 170);
-constexpr int kMaskUnderAlpha = 170;  // the next slot's glyph under the current one
-constexpr int kMaskClearAlpha = 17;   // the current glyph's background pairs over it
+constexpr unsigned kMaskUnderAlpha = 170;  // the next slot's glyph under the current one
+constexpr unsigned kMaskClearAlpha = 17;   // the current glyph's background pairs over it
 
 constexpr int kEditorSize = 400;
 constexpr int kEditorCell = 80;
@@ -27,7 +30,6 @@ constexpr int kViewerWidth = 800;
 constexpr int kViewerHeight = 80;
 constexpr int kViewerSquare = 80;
 constexpr int kViewerSets = 10;
-constexpr int kMaxScale = 10;
 
 Colour DisplayOf(const AppState& st, int reg) {
   return Opaque(st.colours.Display(reg));
@@ -45,49 +47,61 @@ std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) 
   return c;
 }
 
-// A glyph of the current slot with every pixel scale x scale (so every GFX pair 2 scale wide),
-// written row by row straight into the buffer, clipped to it.
-void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0,
-                     int scale) {
+// A glyph of the current slot with every pixel kScale x kScale (so every GFX pair 2 kScale
+// wide), written row by row straight into the buffer, clipped to it.
+template <int kScale>
+void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0) {
+  constexpr int kWidth = 8 * kScale;
   const int width = canvas.Width();
   const int height = canvas.Height();
   const int left = std::max(0, x0);
-  const int right = std::min(width, x0 + 8 * scale);
+  const int right = std::min(width, x0 + kWidth);
   if (left >= right) return;
+  const bool whole = left == x0 && right == x0 + kWidth;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
-  std::array<Colour, 8 * kMaxScale> row{};
   for (int y = 0; y < 8; ++y) {
     const std::array<Colour, 8> colours = RowColours(st, g, y);
-    for (int i = 0; i < 8 * scale; ++i) row[i] = colours[i / scale];
-    for (int r = y0 + y * scale; r < y0 + (y + 1) * scale; ++r) {
+    for (int r = y0 + y * kScale; r < y0 + (y + 1) * kScale; ++r) {
       if (r < 0 || r >= height) continue;
       Colour* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
-      std::copy(row.begin() + (left - x0), row.begin() + (right - x0), line + left);
+      if (whole) {  // runs of known length, which the compiler writes out in full
+        for (int x = 0; x < 8; ++x) std::fill_n(line + x0 + kScale * x, kScale, colours[x]);
+      } else {
+        for (int px = left; px < right; ++px) line[px] = colours[(px - x0) / kScale];
+      }
     }
   }
 }
 
-// Mixes colour c at opacity a into every pixel of the box, as blended drawing does:
-// out = (c * a + dst * (255 - a)) / 255 per channel. A box is nearly always one colour
-// underneath, so the last mix is remembered.
-void BlendBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, Colour c, int a) {
+// The blending of the canvases: c at opacity a over dst,
+// out = (c * a + dst * (255 - a)) / 255 per channel.
+Colour Mix(Colour dst, Colour c, unsigned a) {
+  const unsigned na = 255u - a;
+  const unsigned r = (Red(c) * a + Red(dst) * na) / 255u;
+  const unsigned g = (Green(c) * a + Green(dst) * na) / 255u;
+  const unsigned b = (Blue(c) * a + Blue(dst) * na) / 255u;
+  return Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+}
+
+// Replaces every pixel p of the box with mix(p). A box is nearly always one colour underneath,
+// so whole rows of one colour are filled and the last result is remembered.
+template <typename MixFn>
+void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
   const int x1 = std::min(canvas.Width(), x + w);
   const int y1 = std::min(canvas.Height(), y + h);
   if (x0 >= x1 || y0 >= y1) return;
-  const unsigned ua = static_cast<unsigned>(a);
-  const unsigned na = 255u - ua;
-  auto mix = [&](Colour dst) {
-    const unsigned r = (Red(c) * ua + Red(dst) * na) / 255u;
-    const unsigned g = (Green(c) * ua + Green(dst) * na) / 255u;
-    const unsigned b = (Blue(c) * ua + Blue(dst) * na) / 255u;
-    return Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
-  };
   Colour lastIn = canvas.Data()[static_cast<size_t>(y0) * canvas.Width() + x0];
   Colour lastOut = mix(lastIn);
   for (int row = y0; row < y1; ++row) {
     Colour* line = canvas.Data() + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
+    Colour differs = 0;
+    for (int col = x0; col < x1; ++col) differs |= line[col] ^ lastIn;
+    if (differs == 0) {
+      std::fill(line + x0, line + x1, lastOut);
+      continue;
+    }
     for (int col = x0; col < x1; ++col) {
       if (line[col] != lastIn) {
         lastIn = line[col];
@@ -98,29 +112,84 @@ void BlendBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, Colour c, int
   }
 }
 
-// GFX Mask form: per pair box, the next slot's pair at opacity 170 (crossed when coloured),
-// then the current pair, opaque when coloured and at opacity 17 when background. Slots 9 and
-// 10 have no overlay.
+// Calls f(x, y) for every pixel of the line from (x0, y0) to (x1, y1), the same pixels that
+// PixelCanvas::Line draws.
+template <typename F>
+void ForLinePixels(int x0, int y0, int x1, int y1, F f) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    f(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// The pixels of a mask cross relative to its box's corner: the lines from (0, 0) to (20, 10)
+// and from (0, 10) to (20, 0), as PixelCanvas::Line draws them.
+const std::vector<std::pair<int, int>>& CrossPixels() {
+  static const std::vector<std::pair<int, int>> pixels = [] {
+    std::vector<std::pair<int, int>> v;
+    auto add = [&v](int x, int y) { v.emplace_back(x, y); };
+    ForLinePixels(0, 0, 20, 10, add);
+    ForLinePixels(0, 10, 20, 0, add);
+    return v;
+  }();
+  return pixels;
+}
+
+// GFX Mask form. Per pair box: the next slot's pair at opacity 170, crossed by two grey lines
+// when coloured; then the current pair over it, opaque when coloured and at opacity 17 when
+// background. Slots 9 and 10 have no overlay. Both layers of a background pair are mixed in
+// one pass, and the cross is put in afterwards: inside the box it ends as the current pair
+// would have left it, while the line ends that reach into the next boxes stay grey for
+// those boxes to draw over.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
   const bool overlay = slot + 1 < kSlots;
+  const Colour bak = DisplayOf(st, kBak);
+  const Colour crossUnderBak = Mix(kMaskCross, bak, kMaskClearAlpha);
+  const int width = canvas.Width();
+  const int height = canvas.Height();
+  Colour* pixels = canvas.Data();
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; x += 2) {
       const int bx = cx + 10 * x;
       const int by = cy + 10 * y;
-      if (overlay) {
-        const int v = st.fonts.Pair(slot + 1, code, x, y);
-        BlendBox(canvas, bx, by, 20, 10, DisplayOf(st, PairRegister(v)), kMaskUnderAlpha);
-        if (v != 0) {
-          canvas.Line(bx, by, bx + 20, by + 10, kMaskCross);
-          canvas.Line(bx, by + 10, bx + 20, by, kMaskCross);
-        }
-      }
+      const int v = overlay ? st.fonts.Pair(slot + 1, code, x, y) : 0;
       const int w = st.fonts.Pair(slot, code, x, y);
-      if (w == 0)
-        BlendBox(canvas, bx, by, 20, 10, DisplayOf(st, kBak), kMaskClearAlpha);
-      else
-        canvas.FillBox(bx, by, 20, 10, DisplayOf(st, PairRegister(w)));
+      const Colour own = DisplayOf(st, PairRegister(w));
+      if (w != 0) {
+        canvas.FillBox(bx, by, 20, 10, own);
+      } else if (overlay) {
+        const Colour under = DisplayOf(st, PairRegister(v));
+        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) {
+          return Mix(Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
+        });
+      } else {
+        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) { return Mix(dst, bak, kMaskClearAlpha); });
+      }
+      if (!overlay || v == 0) continue;
+      const Colour inside = w != 0 ? own : crossUnderBak;
+      for (const auto& [dx, dy] : CrossPixels()) {
+        const int px = bx + dx;
+        const int py = by + dy;
+        if (px < 0 || py < 0 || px >= width || py >= height) continue;
+        const bool inBox = dx < 20 && dy < 10;
+        pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] =
+            inBox ? inside : kMaskCross;
+      }
     }
   }
 }
@@ -131,8 +200,8 @@ void DrawSmallSet(ui::PixelCanvas& canvas, const AppState& st, const SetCells& c
                   int oy) {
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(cells[k]))
-      DrawScaledGlyph(canvas, st, cells[k], ox + kSmallCell * (k % 5), oy + kSmallCell * (k / 5),
-                      2);
+      DrawScaledGlyph<2>(canvas, st, cells[k], ox + kSmallCell * (k % 5),
+                         oy + kSmallCell * (k / 5));
 }
 
 }  // namespace
@@ -142,17 +211,25 @@ void DrawSetGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx,
   if (st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask)
     DrawMaskGlyph(canvas, st, code, cx, cy);
   else
-    DrawScaledGlyph(canvas, st, code, cx, cy, 10);
+    DrawScaledGlyph<10>(canvas, st, code, cx, cy);
 }
 
 void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st) {
   canvas.SetBlending(false);
-  canvas.FillBox(0, 0, kEditorSize, kEditorSize, kBlack);
+  // The 25 cells cover the picture and every cell is painted in full, so black is needed only
+  // beyond them and under the glyphs that the mask form blends over. The one-pixel fill marks
+  // the buffer as changed also when every cell is a glyph written straight into it.
+  canvas.FillBox(kEditorSize, 0, canvas.Width() - kEditorSize, canvas.Height(), kBlack);
+  canvas.FillBox(0, kEditorSize, kEditorSize, canvas.Height() - kEditorSize, kBlack);
+  canvas.FillBox(0, 0, 1, 1, kBlack);
+  const bool mask = st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask;
   const SetCells& set = st.sets.Set(st.currentSet);
-  for (int k = 0; k < kSetCells; ++k)
-    if (!IsGlyphCode(set[k]))
+  for (int k = 0; k < kSetCells; ++k) {
+    const bool glyph = IsGlyphCode(set[k]);
+    if (!glyph || mask)
       canvas.FillBox(kEditorCell * (k % 5), kEditorCell * (k / 5), kEditorCell, kEditorCell,
-                     kEditorEmpty);
+                     glyph ? kBlack : kEditorEmpty);
+  }
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))
       DrawSetGlyph(canvas, st, set[k], kEditorCell * (k % 5), kEditorCell * (k / 5));
