@@ -48,36 +48,6 @@ std::array<Colour, 4> ColourTable(const AppState& st, bool inverse) {
   return t;
 }
 
-// The canvas's blending rule: src at opacity a over dst.
-Colour Mix(Colour dst, Colour src, int a) {
-  const unsigned ua = static_cast<unsigned>(a), na = 255u - ua;
-  auto ch = [&](int s, int d) {
-    return static_cast<int>((static_cast<unsigned>(s) * ua + static_cast<unsigned>(d) * na) / 255u);
-  };
-  return Rgb(ch(Red(src), Red(dst)), ch(Green(src), Green(dst)), ch(Blue(src), Blue(dst)));
-}
-
-// The pixels of the canvas's Line from (x0, y0) to (x1, y1), in the same order (Bresenham).
-template <typename Put>
-void LinePixels(int x0, int y0, int x1, int y1, Put put) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    put(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
 // GFX Mask mode: where the edited glyph has background, the same glyph of the next slot shows
 // through, its coloured pairs crossed out. Slots 9 and 10 have nothing beneath.
 //
@@ -98,7 +68,7 @@ void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
                ? data + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)
                : nullptr;
   };
-  const Colour crossUnderBack = Mix(kCrossColour, colour[0], kBackOpacity);
+  const Colour crossUnderBack = ui::Mix(kCrossColour, colour[0], kBackOpacity);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       const int bx = 30 * x, by = 30 * y;
@@ -106,8 +76,8 @@ void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
       const int v = PairOf(edited, x, y);
       // What the box's fills make of a pixel that held `in`.
       auto result = [&](Colour in) {
-        const Colour beneath = u >= 0 ? Mix(in, colour[u], kUnderOpacity) : in;
-        return v == 0 ? Mix(beneath, colour[0], kBackOpacity) : colour[v];
+        const Colour beneath = u >= 0 ? ui::Mix(in, colour[u], kUnderOpacity) : in;
+        return v == 0 ? ui::Mix(beneath, colour[0], kBackOpacity) : colour[v];
       };
       if (v != 0) {
         canvas.FillBox(bx, by, 60, 30, colour[v]);
@@ -135,8 +105,8 @@ void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
           else if (v == 0)
             *p = crossUnderBack;
         };
-        LinePixels(bx, by, bx + 60, by + 30, put);
-        LinePixels(bx, by + 30, bx + 60, by, put);
+        ui::ForLinePixels(bx, by, bx + 60, by + 30, put);
+        ui::ForLinePixels(bx, by + 30, bx + 60, by, put);
       }
     }
 }

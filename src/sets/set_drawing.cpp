@@ -73,16 +73,6 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
   }
 }
 
-// The blending of the canvases: c at opacity a over dst,
-// out = (c * a + dst * (255 - a)) / 255 per channel.
-Colour Mix(Colour dst, Colour c, unsigned a) {
-  const unsigned na = 255u - a;
-  const unsigned r = (Red(c) * a + Red(dst) * na) / 255u;
-  const unsigned g = (Green(c) * a + Green(dst) * na) / 255u;
-  const unsigned b = (Blue(c) * a + Blue(dst) * na) / 255u;
-  return Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
-}
-
 // Replaces every pixel p of the box with mix(p). A box is nearly always one colour underneath,
 // so whole rows of one colour are filled and the last result is remembered.
 template <typename MixFn>
@@ -112,38 +102,14 @@ void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
   }
 }
 
-// Calls f(x, y) for every pixel of the line from (x0, y0) to (x1, y1), the same pixels that
-// PixelCanvas::Line draws.
-template <typename F>
-void ForLinePixels(int x0, int y0, int x1, int y1, F f) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    f(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
 // The pixels of a mask cross relative to its box's corner: the lines from (0, 0) to (20, 10)
 // and from (0, 10) to (20, 0), as PixelCanvas::Line draws them.
 const std::vector<std::pair<int, int>>& CrossPixels() {
   static const std::vector<std::pair<int, int>> pixels = [] {
     std::vector<std::pair<int, int>> v;
     auto add = [&v](int x, int y) { v.emplace_back(x, y); };
-    ForLinePixels(0, 0, 20, 10, add);
-    ForLinePixels(0, 10, 20, 0, add);
+    ui::ForLinePixels(0, 0, 20, 10, add);
+    ui::ForLinePixels(0, 10, 20, 0, add);
     return v;
   }();
   return pixels;
@@ -159,7 +125,7 @@ void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx
   const int slot = st.currentSlot;
   const bool overlay = slot + 1 < kSlots;
   const Colour bak = DisplayOf(st, kBak);
-  const Colour crossUnderBak = Mix(kMaskCross, bak, kMaskClearAlpha);
+  const Colour crossUnderBak = ui::Mix(kMaskCross, bak, kMaskClearAlpha);
   const int width = canvas.Width();
   const int height = canvas.Height();
   Colour* pixels = canvas.Data();
@@ -175,10 +141,10 @@ void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx
       } else if (overlay) {
         const Colour under = DisplayOf(st, PairRegister(v));
         MixBox(canvas, bx, by, 20, 10, [&](Colour dst) {
-          return Mix(Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
+          return ui::Mix(ui::Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
         });
       } else {
-        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) { return Mix(dst, bak, kMaskClearAlpha); });
+        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) { return ui::Mix(dst, bak, kMaskClearAlpha); });
       }
       if (!overlay || v == 0) continue;
       const Colour inside = w != 0 ? own : crossUnderBak;

@@ -1,22 +1,9 @@
 #include "ui/pixel_canvas.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace gw::ui {
 
-namespace {
-
-Colour Blend(Colour dst, Colour src) {
-  const unsigned a = static_cast<unsigned>(Alpha(src));
-  const unsigned na = 255u - a;
-  const unsigned r = (Red(src) * a + Red(dst) * na) / 255u;
-  const unsigned g = (Green(src) * a + Green(dst) * na) / 255u;
-  const unsigned b = (Blue(src) * a + Blue(dst) * na) / 255u;
-  return Rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
-}
-
-}  // namespace
 
 void PixelCanvas::Resize(int w, int h, Colour fill) {
   width = std::max(0, w);
@@ -27,7 +14,7 @@ void PixelCanvas::Resize(int w, int h, Colour fill) {
 
 void PixelCanvas::Put(int x, int y, Colour c) {
   Colour& p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-  p = blending ? Blend(p, c) : Opaque(c);
+  p = blending ? Mix(p, c, Alpha(c)) : Opaque(c);
 }
 
 void PixelCanvas::FillBox(int x, int y, int w, int h, Colour c) {
@@ -56,24 +43,7 @@ void PixelCanvas::Plot(int x, int y, Colour c) {
 }
 
 void PixelCanvas::Line(int x0, int y0, int x1, int y1, Colour c) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    Plot(x0, y0, c);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  ForLinePixels(x0, y0, x1, y1, [&](int x, int y) { Plot(x, y, c); });
 }
 
 Colour PixelCanvas::ReadPixel(int x, int y) const {

@@ -1,11 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "ui/colour.h"
 
 namespace gw::ui {
+
+// The blending rule of every canvas: src at opacity a (0-255) over dst, per channel
+// (src * a + dst * (255 - a)) / 255. The result is opaque.
+constexpr Colour Mix(Colour dst, Colour src, int a) {
+  const unsigned ua = static_cast<unsigned>(a & 0xFF), na = 255u - ua;
+  const auto ch = [ua, na](int s, int d) {
+    return static_cast<int>((static_cast<unsigned>(s) * ua + static_cast<unsigned>(d) * na) / 255u);
+  };
+  return Rgb(ch(Red(src), Red(dst)), ch(Green(src), Green(dst)), ch(Blue(src), Blue(dst)));
+}
+
+// Calls put(x, y) for every pixel of the line from (x0, y0) to (x1, y1), both ends included, in
+// order (Bresenham): exactly the pixels PixelCanvas::Line draws.
+template <typename Put>
+void ForLinePixels(int x0, int y0, int x1, int y1, Put put) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    put(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
 
 // The pixels of one canvas: a plain buffer that the program draws into and the toolkit layer
 // shows. Pixels are 0x00BBGGRR; what lies outside the buffer is clipped away.

@@ -131,8 +131,8 @@ TEST_F(Started, CloseAsksAndOnlyYesEnds) {
 
 TEST_F(Started, EventsGoToTheHandlerOfTheirWindow) {
   std::vector<std::string> seen;
-  const ui::WindowId viewer = gui.OpenWindow(ui::WindowDesc{"SETS Viewer"});
-  const ui::WindowId dual = gui.OpenWindow(ui::WindowDesc{"Dual Font Viewer"});
+  const ui::WindowId viewer = gui.OpenWindow(ui::WindowDesc{});
+  const ui::WindowId dual = gui.OpenWindow(ui::WindowDesc{});
   app.st.setsViewer = viewer;
   app.st.dualViewer = dual;
   app.setsViewerHandler = [&](App& a, const ui::Event& e) {
