@@ -5,17 +5,14 @@
 #include "colour/colour_panel.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
 
 using ui::EventKind;
 
-struct Dispatch : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  void SetUp() override { Startup(app); }
+struct Dispatch : StartedApp {
   ui::WindowId Main() const { return app.st.mainWindow; }
   ui::Reply Send(EventKind kind, int id = 0, int x = 0, int y = 0, int buttons = 0, int key = 0) {
     return MainDispatch(app, ui::Event{Main(), kind, id, x, y, buttons, key});

@@ -4,15 +4,12 @@
 #include "app/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
 
-struct Started : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  void SetUp() override { Startup(app); }
+struct Started : StartedApp {
   ui::WindowId Main() const { return app.st.mainWindow; }
 };
 

@@ -6,16 +6,12 @@
 #include "colour/palette_picker.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
 
-struct ColourPanel : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  AppState& st = app.st;
-  void SetUp() override { Startup(app); }
+struct ColourPanel : StartedApp {
 
   Colour Box(int widget) const { return gui.W(st.mainWindow, widget).background; }
   // The swatch's colour, or 1 when its drawing area is not one colour.

@@ -11,6 +11,7 @@
 #include "glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -20,12 +21,7 @@ using testing::Rows;
 using testing::ToRows;
 using ui::EventKind;
 
-struct GlyphMouse : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  AppState& st = app.st;
-  void SetUp() override { Startup(app); }
+struct GlyphMouse : StartedApp {
 
   // A mouse event over glyph editor cell (x, y).
   void Editor(int x, int y, int buttons, EventKind kind = EventKind::MouseMove) {

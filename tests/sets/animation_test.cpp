@@ -5,17 +5,14 @@
 #include "app/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
 
 constexpr int kSolid = 0x60;
 
-struct Animation : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  AppState& st = app.st;
+struct Animation : StartedApp {
 
   // Set n shows a solid glyph in cell n - 1 only, so the preview tells the sets apart.
   void SetUp() override {

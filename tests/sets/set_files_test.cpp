@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -98,11 +99,7 @@ TEST(SetFileBytes, DecodeTrustsNoByte) {
   EXPECT_EQ(halfway->Set(2)[1], 0);
 }
 
-struct SetFiles : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  AppState& st = app.st;
+struct SetFiles : StartedApp {
   fs::path dir;
 
   void SetUp() override {

@@ -6,15 +6,12 @@
 #include "font/glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "started_app.h"
 
 namespace gw {
 namespace {
 
-struct SetCanvasMouse : ::testing::Test {
-  ui::FakeGui gui;
-  ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
-  AppState& st = app.st;
+struct SetCanvasMouse : StartedApp {
   void SetUp() override {
     Startup(app);
     // Cell k of set 1 holds glyph 10 + k, every glyph blank.
