@@ -4,14 +4,18 @@
 Usage: run_e2e.py PATH/TO/glyphwright
 
 Starts a virtual X server, starts the program on it, finds the main window from
-what it draws, checks some of its pixels, then closes it through the close box
-and the "Exit..." question, and expects exit status 0. Screenshots and the
+what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag,
+undo), fills a set row with a digit key held and saves the set through the file
+dialog, then closes it through the close box and the "Exit..." question, and
+expects exit status 0. Screenshots and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
 """
 
 import os
+import shutil
 import sys
+import tempfile
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,6 +38,31 @@ RMB_BOX = (630, 290, 30, 70)
 LUM_SWATCH = (750, 310, 30, 20)
 BAK_SWATCH = (870, 310, 30, 20)
 SUNKEN_BORDER = 2
+
+# Canvases: (x, y, width, height) of the whole widget; the drawing area starts inside the
+# sunken border.
+FONT_OVERVIEW = (90, 450, 547, 139)
+GLYPH_EDITOR = (565, 10, 244, 244)
+SET_EDITOR = (150, 10, 404, 404)
+SAVE_SET_BUTTON = (10, 160, 60, 20)
+SAVE_SET_TITLE = r"^Save set \(\.set\)$"
+
+OVERVIEW_PITCH = 17  # a 16 x 16 glyph and a one-pixel gap
+OVERVIEW_INVERSE_Y = 68  # the inverse copies start this much lower
+EDITOR_CELL = 30
+SET_CELL = 80
+SET_PIXEL = 10
+EMPTY_SET_CELL = (48, 48, 48)
+
+LUM, BAK = LIGHT_GREY, BLACK  # FONT mode: a set pixel and a clear one
+
+# Glyphs of the default font, row by row, bit 7 the leftmost pixel.
+DEFAULT_GLYPHS = {
+    33: (0x00, 0x18, 0x3C, 0x66, 0x66, 0x7E, 0x66, 0x00),  # A
+    34: (0x00, 0x7C, 0x66, 0x7C, 0x66, 0x66, 0x7C, 0x00),  # B
+    35: (0x00, 0x3C, 0x66, 0x60, 0x60, 0x66, 0x3C, 0x00),  # C
+    36: (0x00, 0x78, 0x6C, 0x66, 0x66, 0x6C, 0x78, 0x00),  # D
+}
 
 
 class MainWindow:
@@ -59,6 +88,13 @@ class MainWindow:
 
     def click(self, x, y, button=1):
         self.desktop.click(*self.at(x, y), button=button)
+
+    def canvas(self, widget, x, y):
+        """Screen position of pixel (x, y) of a canvas's drawing area."""
+        return self.at(widget[0] + SUNKEN_BORDER + x, widget[1] + SUNKEN_BORDER + y)
+
+    def centre(self, widget):
+        return self.at(widget[0] + widget[2] // 2, widget[1] + widget[3] // 2)
 
 
 def locate_main_window(image):
@@ -118,6 +154,12 @@ class Run:
         print(f"ok   {name}", flush=True)
         return result
 
+    def passes(self, name, fn, *args):
+        """check() for a step that later steps build on: whether it passed."""
+        failed = self.failed
+        self.check(name, fn, *args)
+        return self.failed == failed
+
     def essential(self, name, fn, *args):
         """A check the rest depends on: a failure ends the run."""
         try:
@@ -151,6 +193,222 @@ def check_border(main):
     if main.border != SUNKEN_BORDER:
         raise DriverError(f"the set number label's sunken border is {main.border} px, "
                           f"not {SUNKEN_BORDER}")
+
+
+# ---------------------------------------------------------------------------
+# Reading glyphs off the screen
+
+def glyph_text(rows):
+    return " ".join(f"{r:02X}" for r in rows)
+
+
+def read_glyph(image, main, canvas, left, top, scale, one=LUM, zero=BAK):
+    """The 8 rows of a glyph drawn at (left, top) of a canvas's drawing area, scale screen
+    pixels per glyph pixel. Each glyph pixel is read at the last pixel of its box, clear of
+    the lines and dots the canvases draw over the first column and row of a box. Raises on
+    a pixel that is neither colour."""
+    rows = []
+    for y in range(8):
+        row = 0
+        for x in range(8):
+            sx, sy = main.canvas(canvas, left + scale * x + scale - 1, top + scale * y + scale - 1)
+            rgb = image.pixel(sx, sy)
+            if rgb not in (one, zero):
+                raise DriverError(f"pixel ({x}, {y}) of the glyph at ({left}, {top}) of the "
+                                  f"canvas at {canvas[:2]} is {rgb} (screen {sx},{sy}), "
+                                  f"neither {one} nor {zero}")
+            row = row << 1 | (rgb == one)
+        rows.append(row)
+    return tuple(rows)
+
+
+def overview_glyph(image, main, glyph, inverse=False):
+    """The glyph as the font overview shows it; the inverse copy is read back to the
+    glyph's own pixels, so both should give the same rows."""
+    left = OVERVIEW_PITCH * (glyph % 32)
+    top = OVERVIEW_PITCH * (glyph // 32) + (OVERVIEW_INVERSE_Y if inverse else 0)
+    if inverse:
+        return read_glyph(image, main, FONT_OVERVIEW, left, top, 2, one=BAK, zero=LUM)
+    return read_glyph(image, main, FONT_OVERVIEW, left, top, 2)
+
+
+def editor_glyph(image, main):
+    return read_glyph(image, main, GLYPH_EDITOR, 0, 0, EDITOR_CELL)
+
+
+def set_cell_glyph(image, main, cell):
+    """The glyph in set cell 0..24 of the set editor, or None when the cell is empty."""
+    left, top = SET_CELL * (cell % 5), SET_CELL * (cell // 5)
+    first = image.pixel(*main.canvas(SET_EDITOR, left + SET_PIXEL - 1, top + SET_PIXEL - 1))
+    if first == EMPTY_SET_CELL:
+        centres = [main.canvas(SET_EDITOR, left + SET_PIXEL * x + SET_PIXEL // 2,
+                               top + SET_PIXEL * y + SET_PIXEL // 2)
+                   for y in range(8) for x in range(8)]
+        others = [p for p in centres if image.pixel(*p) != EMPTY_SET_CELL]
+        if others:
+            raise DriverError(f"set cell {cell} is partly {EMPTY_SET_CELL} (empty) and partly "
+                              f"not, e.g. at screen {others[0]}: {image.pixel(*others[0])}")
+        return None
+    return read_glyph(image, main, SET_EDITOR, left, top, SET_PIXEL)
+
+
+def expect_screen(desktop, path, mismatch, what, timeout=5):
+    """Takes screenshots until mismatch(image) returns None; fails with its last answer.
+    mismatch may raise DriverError while the screen is half drawn; that counts as a
+    mismatch too."""
+    last = ["no screenshot taken"]
+
+    def settled(image):
+        try:
+            problem = mismatch(image)
+        except DriverError as e:
+            problem = str(e)
+        last[0] = problem
+        return problem is None
+
+    try:
+        image, _ = desktop.wait_screen(settled, path, timeout=timeout, what=what)
+    except DriverError:
+        raise DriverError(f"{what}: {last[0]}; screenshot {path}")
+    return image
+
+
+def glyph_shown(main, glyph, rows):
+    """A mismatch function: the glyph editor and both copies in the overview show rows."""
+    def mismatch(image):
+        seen = {"glyph editor": editor_glyph(image, main),
+                f"overview glyph {glyph}": overview_glyph(image, main, glyph),
+                f"overview inverse glyph {glyph}": overview_glyph(image, main, glyph, True)}
+        wrong = [f"{name} shows {glyph_text(r)}" for name, r in seen.items() if r != rows]
+        return f"expected {glyph_text(rows)}, but " + "; ".join(wrong) if wrong else None
+    return mismatch
+
+
+# ---------------------------------------------------------------------------
+# Glyph editing: pick, paint with a drag, undo
+
+GLYPH = 33
+
+
+def painted(rows, *cells):
+    """rows with the pixels at (x, 0) for the given columns x set."""
+    first = rows[0]
+    for x in cells:
+        first |= 0x80 >> x
+    return (first,) + tuple(rows[1:])
+
+
+def pick_glyph_in_overview(desktop, main, out_dir):
+    """A left click on glyph 33 in the overview puts the "A" into the glyph editor."""
+    rows = DEFAULT_GLYPHS[GLYPH]
+    x = OVERVIEW_PITCH * (GLYPH % 32) + 8
+    y = OVERVIEW_PITCH * (GLYPH // 32) + 8
+    desktop.click(*main.canvas(FONT_OVERVIEW, x, y))
+    expect_screen(desktop, os.path.join(out_dir, "glyph-picked.png"),
+                  glyph_shown(main, GLYPH, rows), f"after a click on glyph {GLYPH}")
+
+
+def editor_cell_centre(main, x, y):
+    return main.canvas(GLYPH_EDITOR, EDITOR_CELL * x + EDITOR_CELL // 2,
+                       EDITOR_CELL * y + EDITOR_CELL // 2)
+
+
+def paint_two_cells_with_a_drag(desktop, main, out_dir):
+    """Left press in cell (0, 0), one move into cell (1, 0), release: two painting events,
+    so two undo levels. Both cells were clear in the "A"."""
+    desktop.move(*editor_cell_centre(main, 0, 0))
+    desktop.button_down(1)
+    try:
+        desktop.move(*editor_cell_centre(main, 1, 0))
+    finally:
+        desktop.button_up(1)
+    expect_screen(desktop, os.path.join(out_dir, "glyph-painted.png"),
+                  glyph_shown(main, GLYPH, painted(DEFAULT_GLYPHS[GLYPH], 0, 1)),
+                  "after the drag over cells (0, 0) and (1, 0)")
+
+
+def undo_the_drag(desktop, main, out_dir):
+    """Each Ctrl+Z takes back one painting event, the last first."""
+    rows = DEFAULT_GLYPHS[GLYPH]
+    desktop.focus(main.window)  # shortcuts act only in the active window
+    for count, expected, name in ((1, painted(rows, 0), "first"), (2, rows, "second")):
+        desktop.key("ctrl+z")
+        expect_screen(desktop, os.path.join(out_dir, f"glyph-undo-{count}.png"),
+                      glyph_shown(main, GLYPH, expected), f"after the {name} Ctrl+Z")
+
+
+# ---------------------------------------------------------------------------
+# Sets: a row filled with key 3 held, saved through the file dialog
+
+ROW_KEY = "3"
+ROW_GLYPHS = (33, 34, 35, 36)
+ROW_FIRST_CELL = 10  # key 3 fills row 2, cells 10..14
+
+
+def expected_set_cells():
+    cells = [None] * 25
+    for i, g in enumerate(ROW_GLYPHS):
+        cells[ROW_FIRST_CELL + i] = g
+    return cells
+
+
+def fill_set_row_with_key_held(desktop, main, out_dir):
+    """With 3 held, clicks on four glyphs fill cells 10..13 of the set from the left; cell
+    14 and the other rows stay empty, and every cell shows its glyph as the font has it."""
+    desktop.focus(main.window)
+    desktop.key_down(ROW_KEY)
+    try:
+        for g in ROW_GLYPHS:
+            desktop.click(*main.canvas(FONT_OVERVIEW, OVERVIEW_PITCH * (g % 32) + 8,
+                                       OVERVIEW_PITCH * (g // 32) + 8))
+    finally:
+        desktop.key_up(ROW_KEY)
+
+    def mismatch(image):
+        wrong = []
+        for cell, g in enumerate(expected_set_cells()):
+            seen = set_cell_glyph(image, main, cell)
+            want = None if g is None else overview_glyph(image, main, g)
+            if seen != want:
+                wrong.append(f"cell {cell} shows {'empty' if seen is None else glyph_text(seen)}"
+                             f", not {'empty' if g is None else f'glyph {g} ' + glyph_text(want)}")
+        for g in ROW_GLYPHS:
+            # The glyph edited before is left to the glyph steps to judge.
+            if g != GLYPH and overview_glyph(image, main, g) != DEFAULT_GLYPHS[g]:
+                wrong.append(f"overview glyph {g} is not {glyph_text(DEFAULT_GLYPHS[g])}")
+        return "; ".join(wrong) or None
+
+    expect_screen(desktop, os.path.join(out_dir, "set-row-filled.png"), mismatch,
+                  f"after four clicks with {ROW_KEY} held")
+
+
+def save_set_through_dialog(desktop, main, program, out_dir, folder):
+    """"Save SET", a name without extension typed into the dialog, Enter: the file gets
+    .set appended and holds the magic and the 25 cells."""
+    desktop.click(*main.centre(SAVE_SET_BUTTON))
+    dialog = desktop.wait_window(SAVE_SET_TITLE, timeout=15, process=program)
+    desktop.focus(dialog)
+    typed = os.path.join(folder, "level1")
+    desktop.type_text(typed)
+    desktop.screenshot(os.path.join(out_dir, "save-set-dialog.png"))
+    desktop.key("Return")
+    try:
+        desktop.wait_gone(dialog, timeout=5)
+    except DriverError:
+        desktop.screenshot(os.path.join(out_dir, "save-set-dialog-stuck.png"))
+        raise DriverError(f"Enter after typing {typed} did not close the dialog; "
+                          "see save-set-dialog-stuck.png")
+    path = typed + ".set"
+    try:
+        xdriver.wait_until(lambda: os.path.exists(path), 5, what=f"{path} to appear")
+    except DriverError:
+        raise DriverError(f"{path} was not written; the folder holds {sorted(os.listdir(folder))}")
+    with open(path, "rb") as f:
+        data = f.read()
+    expected = b"GWRS" + bytes(0xFF if g is None else g for g in expected_set_cells())
+    if data != expected:
+        raise DriverError(f"{path} holds {len(data)} bytes {data.hex(' ')}, "
+                          f"not {len(expected)} bytes {expected.hex(' ')}")
 
 
 def answer_exit_question_yes(desktop, program, out_dir):
@@ -192,7 +450,7 @@ def main(argv):
     log_path = os.path.join(out_dir, "program-output.txt")
 
     run = Run()
-    server = desktop = program = None
+    server = desktop = program = set_folder = None
     try:
         server = run.essential("start Xvfb", xdriver.start_xvfb)
         print(f"     display {server.display}", flush=True)
@@ -219,6 +477,22 @@ def main(argv):
             run.check(f"{register} swatch shows {rgb}", expect_filled_box, image,
                       main_window, f"{register} swatch", swatch, rgb, False)
 
+        # Glyph editing: the steps build on each other, so a failure skips the rest.
+        if run.passes(f"a click on glyph {GLYPH} in the overview shows it in the glyph editor",
+                     pick_glyph_in_overview, desktop, main_window, out_dir):
+            if run.passes("a left drag over two clear cells paints both, in the editor and "
+                         "the overview", paint_two_cells_with_a_drag, desktop, main_window,
+                         out_dir):
+                run.check("two Ctrl+Z take back the drag's two painting events one by one",
+                          undo_the_drag, desktop, main_window, out_dir)
+
+        if run.passes(f"with {ROW_KEY} held, four overview clicks fill set cells 10..13",
+                     fill_set_row_with_key_held, desktop, main_window, out_dir):
+            set_folder = tempfile.mkdtemp(prefix="gw-e2e-sets-")
+            run.check("\"Save SET\" writes level1.set with the magic and the row",
+                      save_set_through_dialog, desktop, main_window, program, out_dir,
+                      set_folder)
+
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",
                       answer_exit_question_yes, desktop, program, out_dir)
@@ -240,6 +514,8 @@ def main(argv):
             xdriver.stop_process(program)
         if server is not None:
             server.stop()
+        if set_folder is not None:
+            shutil.rmtree(set_folder, ignore_errors=True)
 
     if run.failed and os.path.exists(log_path):
         with open(log_path, errors="replace") as f:
