@@ -59,9 +59,15 @@ void RedrawAgainstFill(benchmark::State& state, DisplayMode mode, DrawMode draw)
   state.counters["ratio"] = double(redraw.count()) / double(fill.count() ? fill.count() : 1);
 }
 
-void BM_RedrawAllFont(benchmark::State& s) { RedrawAgainstFill(s, DisplayMode::Font, DrawMode::Normal); }
-void BM_RedrawAllGfx(benchmark::State& s) { RedrawAgainstFill(s, DisplayMode::Gfx, DrawMode::Normal); }
-void BM_RedrawAllGfxMask(benchmark::State& s) { RedrawAgainstFill(s, DisplayMode::Gfx, DrawMode::Mask); }
+void BM_RedrawAllFont(benchmark::State& s) {
+  RedrawAgainstFill(s, DisplayMode::Font, DrawMode::Normal);
+}
+void BM_RedrawAllGfx(benchmark::State& s) {
+  RedrawAgainstFill(s, DisplayMode::Gfx, DrawMode::Normal);
+}
+void BM_RedrawAllGfxMask(benchmark::State& s) {
+  RedrawAgainstFill(s, DisplayMode::Gfx, DrawMode::Mask);
+}
 BENCHMARK(BM_RedrawAllFont);
 BENCHMARK(BM_RedrawAllGfx);
 BENCHMARK(BM_RedrawAllGfxMask);

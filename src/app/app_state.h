@@ -13,7 +13,7 @@
 
 namespace gw {
 
-constexpr int kOn = 1;   // on/off settings are kept as 1 and 2
+constexpr int kOn = 1;  // on/off settings are kept as 1 and 2
 constexpr int kOff = 2;
 constexpr int kUndoEntries = 65;
 constexpr int kUndoLevels = 63;

@@ -4,8 +4,8 @@
 
 namespace gw {
 
-void RegisterRegion(HitRegionTable& table, int id, int x, int y, int width, int height,
-                    int column, int row) {
+void RegisterRegion(HitRegionTable& table, int id, int x, int y, int width, int height, int column,
+                    int row) {
   table.region[id] = HitRegion{x, y, width, height, column, row};
 }
 

@@ -20,19 +20,19 @@ struct HitRegionTable {
 
 // ID ranges of the canvases.
 namespace hit {
-constexpr int kOverview = 0;         // 0-127 upper half, 128-255 inverse half
-constexpr int kGlyphEditor = 500;    // 500-563
-constexpr int kSetCells = 600;       // 600-624
-constexpr int kSetPixels = 1000;     // 1000-2599
-constexpr int kSetPreview = 3000;    // 3000-3024
-constexpr int kViewMap = 5000;       // 5000-7399
-constexpr int kSetsViewer = 7500;    // 7500-7509
-constexpr int kDualFirst = 8000;     // 8000-8127
-constexpr int kDualSecond = 8500;    // 8500-8627
+constexpr int kOverview = 0;       // 0-127 upper half, 128-255 inverse half
+constexpr int kGlyphEditor = 500;  // 500-563
+constexpr int kSetCells = 600;     // 600-624
+constexpr int kSetPixels = 1000;   // 1000-2599
+constexpr int kSetPreview = 3000;  // 3000-3024
+constexpr int kViewMap = 5000;     // 5000-7399
+constexpr int kSetsViewer = 7500;  // 7500-7509
+constexpr int kDualFirst = 8000;   // 8000-8127
+constexpr int kDualSecond = 8500;  // 8500-8627
 }  // namespace hit
 
-void RegisterRegion(HitRegionTable& table, int id, int x, int y, int width, int height,
-                    int column, int row);
+void RegisterRegion(HitRegionTable& table, int id, int x, int y, int width, int height, int column,
+                    int row);
 // Registers every canvas range, each row by row.
 void LayoutRegions(HitRegionTable& table);
 // The lowest ID in first..last (inclusive) whose rectangle, edges included, holds (px, py);

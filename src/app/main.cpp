@@ -2,4 +2,6 @@
 #include "app/app.h"
 #include "ui/qt/qt_program.h"
 
-int main(int argc, char** argv) { return gw::ui::RunWithQt(argc, argv, gw::RunProgram); }
+int main(int argc, char** argv) {
+  return gw::ui::RunWithQt(argc, argv, gw::RunProgram);
+}

@@ -27,8 +27,9 @@ namespace {
 constexpr int kGuardAfterDialog = 15;
 
 ui::Reply AskExit(App& app) {
-  return app.dialogs.Question("Exit...", "Exit? Unsaved changes will be lost!") ? ui::Reply::Close
-                                                                               : ui::Reply::Continue;
+  return app.dialogs.Question("Exit...", "Exit? Unsaved changes will be lost!")
+             ? ui::Reply::Close
+             : ui::Reply::Continue;
 }
 
 void ShowAbout(App& app) {
@@ -122,17 +123,39 @@ void MenuItem(App& app, int id) {
     case mw::kPrevFontItem:
       StepFont(app, -1);
       break;
-    case mw::kRotateItem: GlyphOperation(app, 3); break;
-    case mw::kHMirrorItem: GlyphOperation(app, 4); break;
-    case mw::kVMirrorItem: GlyphOperation(app, 5); break;
-    case mw::kShiftLeftItem: GlyphOperation(app, 9); break;
-    case mw::kShiftRightItem: GlyphOperation(app, 8); break;
-    case mw::kShiftUpItem: GlyphOperation(app, 11); break;
-    case mw::kShiftDownItem: GlyphOperation(app, 10); break;
-    case mw::kInverseItem: GlyphOperation(app, 6); break;
-    case mw::kClearItem: GlyphOperation(app, 7); break;
-    case mw::kCopyItem: GlyphOperation(app, 2); break;
-    case mw::kPasteItem: GlyphOperation(app, 1); break;
+    case mw::kRotateItem:
+      GlyphOperation(app, 3);
+      break;
+    case mw::kHMirrorItem:
+      GlyphOperation(app, 4);
+      break;
+    case mw::kVMirrorItem:
+      GlyphOperation(app, 5);
+      break;
+    case mw::kShiftLeftItem:
+      GlyphOperation(app, 9);
+      break;
+    case mw::kShiftRightItem:
+      GlyphOperation(app, 8);
+      break;
+    case mw::kShiftUpItem:
+      GlyphOperation(app, 11);
+      break;
+    case mw::kShiftDownItem:
+      GlyphOperation(app, 10);
+      break;
+    case mw::kInverseItem:
+      GlyphOperation(app, 6);
+      break;
+    case mw::kClearItem:
+      GlyphOperation(app, 7);
+      break;
+    case mw::kCopyItem:
+      GlyphOperation(app, 2);
+      break;
+    case mw::kPasteItem:
+      GlyphOperation(app, 1);
+      break;
     case mw::kUndoItem:
       Undo(app);
       break;
@@ -146,10 +169,18 @@ void MenuItem(App& app, int id) {
     case mw::kPrevSetItem:
       StepSet(app, -1);
       break;
-    case mw::kLoadSetItem: LoadSetFile(app, 1); break;
-    case mw::kSaveSetItem: SaveSetFile(app, 1); break;
-    case mw::kLoadAllSetsItem: LoadSetFile(app, 2); break;
-    case mw::kSaveAllSetsItem: SaveSetFile(app, 2); break;
+    case mw::kLoadSetItem:
+      LoadSetFile(app, 1);
+      break;
+    case mw::kSaveSetItem:
+      SaveSetFile(app, 1);
+      break;
+    case mw::kLoadAllSetsItem:
+      LoadSetFile(app, 2);
+      break;
+    case mw::kSaveAllSetsItem:
+      SaveSetFile(app, 2);
+      break;
     case mw::kSetCopyItem:
       SetOperation(st, kCopySet);
       break;
@@ -176,13 +207,20 @@ void MenuItem(App& app, int id) {
 // The register each "<" palette button opens the picker for.
 int PickerRegister(int widget) {
   switch (widget) {
-    case mw::kLumPicker: return kLum;
-    case mw::kBakPicker: return kBak;
-    case mw::kPf0Picker: return kPf0;
-    case mw::kPf1Picker: return kPf1;
-    case mw::kPf2Picker: return kPf2;
-    case mw::kPf3Picker: return kPf3;
-    default: return 0;
+    case mw::kLumPicker:
+      return kLum;
+    case mw::kBakPicker:
+      return kBak;
+    case mw::kPf0Picker:
+      return kPf0;
+    case mw::kPf1Picker:
+      return kPf1;
+    case mw::kPf2Picker:
+      return kPf2;
+    case mw::kPf3Picker:
+      return kPf3;
+    default:
+      return 0;
   }
 }
 
@@ -195,7 +233,9 @@ void WidgetEvent(App& app, int widget) {
     return;
   }
   switch (widget) {
-    case mw::kStart: StartAnimation(app); break;
+    case mw::kStart:
+      StartAnimation(app);
+      break;
     case mw::kNormal:
       st.drawMode = DrawMode::Normal;
       RedrawAll(app);
@@ -237,24 +277,60 @@ void WidgetEvent(App& app, int widget) {
       LoadSetFile(app, widget == mw::kLoadSet ? 1 : 2);
       st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kExportSource: OpenSourceExport(app); break;
-    case mw::kSaveColours: SaveColourFile(app); break;
-    case mw::kLoadColours: LoadColourFile(app); break;
-    case mw::kCopy: GlyphOperation(app, 2); break;
-    case mw::kPaste: GlyphOperation(app, 1); break;
-    case mw::kClear: GlyphOperation(app, 7); break;
-    case mw::kInverse: GlyphOperation(app, 6); break;
-    case mw::kHMirror: GlyphOperation(app, 4); break;
-    case mw::kVMirror: GlyphOperation(app, 5); break;
-    case mw::kRotate: GlyphOperation(app, 3); break;
-    case mw::kShiftRight: GlyphOperation(app, 8); break;
-    case mw::kShiftLeft: GlyphOperation(app, 9); break;
-    case mw::kShiftUp: GlyphOperation(app, 11); break;
-    case mw::kShiftDown: GlyphOperation(app, 10); break;
-    case mw::kNextFont: StepFont(app, +1); break;
-    case mw::kPrevFont: StepFont(app, -1); break;
-    case mw::kNextSet: StepSet(app, +1); break;
-    case mw::kPrevSet: StepSet(app, -1); break;
+    case mw::kExportSource:
+      OpenSourceExport(app);
+      break;
+    case mw::kSaveColours:
+      SaveColourFile(app);
+      break;
+    case mw::kLoadColours:
+      LoadColourFile(app);
+      break;
+    case mw::kCopy:
+      GlyphOperation(app, 2);
+      break;
+    case mw::kPaste:
+      GlyphOperation(app, 1);
+      break;
+    case mw::kClear:
+      GlyphOperation(app, 7);
+      break;
+    case mw::kInverse:
+      GlyphOperation(app, 6);
+      break;
+    case mw::kHMirror:
+      GlyphOperation(app, 4);
+      break;
+    case mw::kVMirror:
+      GlyphOperation(app, 5);
+      break;
+    case mw::kRotate:
+      GlyphOperation(app, 3);
+      break;
+    case mw::kShiftRight:
+      GlyphOperation(app, 8);
+      break;
+    case mw::kShiftLeft:
+      GlyphOperation(app, 9);
+      break;
+    case mw::kShiftUp:
+      GlyphOperation(app, 11);
+      break;
+    case mw::kShiftDown:
+      GlyphOperation(app, 10);
+      break;
+    case mw::kNextFont:
+      StepFont(app, +1);
+      break;
+    case mw::kPrevFont:
+      StepFont(app, -1);
+      break;
+    case mw::kNextSet:
+      StepSet(app, +1);
+      break;
+    case mw::kPrevSet:
+      StepSet(app, -1);
+      break;
     case mw::kGridCheck:
       st.setEditorGrid = app.gui.Checked(w, mw::kGridCheck) ? kOn : kOff;
       DrawMainCanvas(app, mw::kSetEditor);
@@ -262,11 +338,21 @@ void WidgetEvent(App& app, int widget) {
     case mw::kDrawOnSetCheck:
       st.drawOnSet = app.gui.Checked(w, mw::kDrawOnSetCheck) ? kOn : kOff;
       break;
-    case mw::kLoadFnt: MenuItem(app, mw::kLoadFont); break;
-    case mw::kSaveFnt: MenuItem(app, mw::kSaveFont); break;
-    case mw::kSaveRange: MenuItem(app, mw::kSaveFontRange); break;
-    case mw::kDefaultFont: MenuItem(app, mw::kDefaultAtariFont); break;
-    case mw::kModeButton: ChangeDisplayMode(app); break;
+    case mw::kLoadFnt:
+      MenuItem(app, mw::kLoadFont);
+      break;
+    case mw::kSaveFnt:
+      MenuItem(app, mw::kSaveFont);
+      break;
+    case mw::kSaveRange:
+      MenuItem(app, mw::kSaveFontRange);
+      break;
+    case mw::kDefaultFont:
+      MenuItem(app, mw::kDefaultAtariFont);
+      break;
+    case mw::kModeButton:
+      ChangeDisplayMode(app);
+      break;
     case mw::kDualViewerButton:
       if (!st.DualViewerOpen()) {
         OpenDualViewer(app);
@@ -280,10 +366,18 @@ void WidgetEvent(App& app, int widget) {
 
 void CanvasEvent(App& app, const ui::Event& e) {
   switch (e.id) {
-    case mw::kSetEditor: SetEditorPress(app, e); break;
-    case mw::kSetPreview: SetPreviewMouse(app, e); break;
-    case mw::kGlyphEditor: GlyphEditorMouse(app, e); break;
-    case mw::kOverview: FontOverviewMouse(app, e); break;
+    case mw::kSetEditor:
+      SetEditorPress(app, e);
+      break;
+    case mw::kSetPreview:
+      SetPreviewMouse(app, e);
+      break;
+    case mw::kGlyphEditor:
+      GlyphEditorMouse(app, e);
+      break;
+    case mw::kOverview:
+      FontOverviewMouse(app, e);
+      break;
     case mw::kLumSwatch:
     case mw::kBakSwatch:
     case mw::kPf0Swatch:

@@ -85,13 +85,20 @@ std::vector<ui::Menu> Menus() {
 
 std::vector<ui::Shortcut> Shortcuts() {
   return {
-      {"F5", mw::kSaveProject},       {"R", mw::kRotateItem},
-      {"H", mw::kHMirrorItem},        {"V", mw::kVMirrorItem},
-      {"Shift+Left", mw::kShiftLeftItem}, {"Shift+Right", mw::kShiftRightItem},
-      {"Shift+Up", mw::kShiftUpItem}, {"Shift+Down", mw::kShiftDownItem},
-      {"I", mw::kInverseItem},        {"Delete", mw::kClearItem},
-      {"Ctrl+C", mw::kCopyItem},      {"Ctrl+V", mw::kPasteItem},
-      {"PageDown", mw::kNextSetItem}, {"PageUp", mw::kPrevSetItem},
+      {"F5", mw::kSaveProject},
+      {"R", mw::kRotateItem},
+      {"H", mw::kHMirrorItem},
+      {"V", mw::kVMirrorItem},
+      {"Shift+Left", mw::kShiftLeftItem},
+      {"Shift+Right", mw::kShiftRightItem},
+      {"Shift+Up", mw::kShiftUpItem},
+      {"Shift+Down", mw::kShiftDownItem},
+      {"I", mw::kInverseItem},
+      {"Delete", mw::kClearItem},
+      {"Ctrl+C", mw::kCopyItem},
+      {"Ctrl+V", mw::kPasteItem},
+      {"PageDown", mw::kNextSetItem},
+      {"PageUp", mw::kPrevSetItem},
       {"Ctrl+Z", mw::kUndoItem},
   };
 }

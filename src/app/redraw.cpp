@@ -14,20 +14,33 @@ void DrawMainCanvas(App& app, int canvas) {
   const AppState& st = app.st;
   ui::PixelCanvas& c = app.gui.BeginDrawing(st.mainWindow, canvas);
   switch (canvas) {
-    case mw::kOverview: DrawFontOverview(c, st); break;
-    case mw::kSetPreview: DrawSetPreview(c, st); break;
-    case mw::kSetEditor: DrawSetEditor(c, st); break;
-    case mw::kGlyphEditor: DrawGlyphEditor(c, st); break;
-    case mw::kSelectedGlyph: DrawSelectedGlyph(c, st); break;
-    case mw::kClipboardSwatch: DrawGlyphClipboard(c, st); break;
-    default: break;
+    case mw::kOverview:
+      DrawFontOverview(c, st);
+      break;
+    case mw::kSetPreview:
+      DrawSetPreview(c, st);
+      break;
+    case mw::kSetEditor:
+      DrawSetEditor(c, st);
+      break;
+    case mw::kGlyphEditor:
+      DrawGlyphEditor(c, st);
+      break;
+    case mw::kSelectedGlyph:
+      DrawSelectedGlyph(c, st);
+      break;
+    case mw::kClipboardSwatch:
+      DrawGlyphClipboard(c, st);
+      break;
+    default:
+      break;
   }
   app.gui.EndDrawing(st.mainWindow, canvas);
 }
 
 void RedrawAll(App& app) {
-  for (int canvas : {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor,
-                     mw::kSelectedGlyph})
+  for (int canvas :
+       {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor, mw::kSelectedGlyph})
     DrawMainCanvas(app, canvas);
   RefreshColourPanel(app);
   DrawMainCanvas(app, mw::kClipboardSwatch);
@@ -36,6 +49,8 @@ void RedrawAll(App& app) {
   if (app.st.DualViewerOpen()) DrawDualViewerWindow(app);
 }
 
-void DrawAnimationPreview(App& app, int set) { DrawAnimationPreviewCanvas(app, set); }
+void DrawAnimationPreview(App& app, int set) {
+  DrawAnimationPreviewCanvas(app, set);
+}
 
 }  // namespace gw

@@ -12,7 +12,8 @@ void Startup(App& app) {
   // none of them can be seen before the window opens.
   st.mainWindow = app.gui.OpenWindow(MainWindowDesc());
   app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
-  for (int n = 1; n <= kSets; ++n) app.gui.AddItem(st.mainWindow, mw::kAnimStart, std::to_string(n));
+  for (int n = 1; n <= kSets; ++n)
+    app.gui.AddItem(st.mainWindow, mw::kAnimStart, std::to_string(n));
   for (int n = 1; n <= kSets; ++n) app.gui.AddItem(st.mainWindow, mw::kAnimStop, std::to_string(n));
   app.gui.SetSelected(st.mainWindow, mw::kAnimStart, 0);
   app.gui.SetSelected(st.mainWindow, mw::kAnimStop, 1);

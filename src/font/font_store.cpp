@@ -26,6 +26,8 @@ void UnpackFont(FontStore& fonts, int slot, const RawFont& buffer) {
   }
 }
 
-void LoadDefaultFont(RawFont& buffer) { buffer = kDefaultAtariFont; }
+void LoadDefaultFont(RawFont& buffer) {
+  buffer = kDefaultAtariFont;
+}
 
 }  // namespace gw

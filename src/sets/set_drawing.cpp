@@ -144,7 +144,8 @@ void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx
           return ui::Mix(ui::Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
         });
       } else {
-        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) { return ui::Mix(dst, bak, kMaskClearAlpha); });
+        MixBox(canvas, bx, by, 20, 10,
+               [&](Colour dst) { return ui::Mix(dst, bak, kMaskClearAlpha); });
       }
       if (!overlay || v == 0) continue;
       const Colour inside = w != 0 ? own : crossUnderBak;

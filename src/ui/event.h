@@ -9,17 +9,17 @@ using WindowId = int;  // 0 is no window
 // moved).
 enum class EventKind {
   Other,
-  Close,         // the window's close box
-  Resize,        // the user resized the window: x, y are the new inner width and height
-  Timer,         // id is the timer number
-  KeyDown,       // key is the key code: digits and capital letters are their character codes
+  Close,    // the window's close box
+  Resize,   // the user resized the window: x, y are the new inner width and height
+  Timer,    // id is the timer number
+  KeyDown,  // key is the key code: digits and capital letters are their character codes
   KeyUp,
-  Menu,          // id is the menu item, from the menu or from a keyboard shortcut
-  Widget,        // id is the widget
-  MouseMove,     // id is the canvas
+  Menu,       // id is the menu item, from the menu or from a keyboard shortcut
+  Widget,     // id is the widget
+  MouseMove,  // id is the canvas
   MousePress,
   MouseRelease,
-  LeftClick,     // left button released over the canvas it was pressed on
+  LeftClick,  // left button released over the canvas it was pressed on
   RightClick,
 };
 
@@ -30,8 +30,8 @@ enum MouseButtons { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 struct Event {
   WindowId window = 0;
   EventKind kind = EventKind::Other;
-  int id = 0;       // widget, menu item or timer number
-  int x = 0;        // mouse position in the canvas's drawing area
+  int id = 0;  // widget, menu item or timer number
+  int x = 0;   // mouse position in the canvas's drawing area
   int y = 0;
   int buttons = 0;  // MouseButtons held at the time of the event
   int key = 0;

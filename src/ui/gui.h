@@ -54,7 +54,7 @@ struct WidgetDesc {
 };
 
 struct MenuItem {
-  int id = -1;  // -1 is a separator
+  int id = -1;          // -1 is a separator
   std::string caption;  // a tab separates the shortcut text shown at the right
 };
 
@@ -77,7 +77,7 @@ struct WindowDesc {
   int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // when resizable
   bool minimiseButton = false;
   bool stayOnTop = false;
-  std::vector<int> statusFields;  // widths of the status bar's fields; none: no status bar
+  std::vector<int> statusFields;         // widths of the status bar's fields; none: no status bar
   std::vector<std::string> statusTexts;  // their texts at creation
   std::vector<Menu> menus;
   std::vector<Shortcut> shortcuts;

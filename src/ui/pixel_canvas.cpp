@@ -4,7 +4,6 @@
 
 namespace gw::ui {
 
-
 void PixelCanvas::Resize(int w, int h, Colour fill) {
   width = std::max(0, w);
   height = std::max(0, h);

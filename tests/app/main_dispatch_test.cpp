@@ -3,9 +3,9 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -19,7 +19,9 @@ struct Dispatch : StartedApp {
   }
   ui::Reply Menu(int id) { return Send(EventKind::Menu, id); }
   ui::Reply Press(int widget) { return MainDispatch(app, gui.Click(Main(), widget)); }
-  const GlyphGrid& Edited() const { return app.st.fonts.Glyph(app.st.currentSlot, app.st.editedGlyph); }
+  const GlyphGrid& Edited() const {
+    return app.st.fonts.Glyph(app.st.currentSlot, app.st.editedGlyph);
+  }
 };
 
 TEST_F(Dispatch, NextAndPreviousFontCarryEachSlotsColours) {
@@ -99,7 +101,7 @@ TEST_F(Dispatch, DigitKeysHoldARowAndDTogglesDrawOnSet) {
   const SetCells& set = app.st.sets.Set(1);
   EXPECT_EQ((std::vector<int>(set.begin() + 10, set.begin() + 15)),
             (std::vector<int>{65, 66, 67, 68, -1}));
-  EXPECT_EQ(app.st.editedGlyph, 1);  // placing does not pick
+  EXPECT_EQ(app.st.editedGlyph, 1);         // placing does not pick
   Send(EventKind::KeyUp, 0, 0, 0, 0, 'Q');  // any key's release ends the row mode
   EXPECT_EQ(app.st.heldRowKey, 0);
 

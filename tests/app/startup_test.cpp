@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/main_window.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(Started, StoresAndSettingsHoldTheirStartValues) {
   EXPECT_EQ(st.setCopyBuffer, SetCells{});
 
   const int values[] = {14, 0, 24, 184, 134, 68};
-  const Colour display[] = {Rgb(238, 238, 238), Rgb(0, 0, 0),    Rgb(194, 119, 31),
+  const Colour display[] = {Rgb(238, 238, 238), Rgb(0, 0, 0),      Rgb(194, 119, 31),
                             Rgb(71, 183, 27),   Rgb(44, 119, 207), Rgb(149, 20, 123)};
   for (int i = 1; i <= kRegisters; ++i) {
     EXPECT_EQ(st.colours[i].value, values[i - 1]);

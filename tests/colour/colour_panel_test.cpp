@@ -4,15 +4,14 @@
 #include "app/main_window.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
 
 struct ColourPanel : StartedApp {
-
   Colour Box(int widget) const { return gui.W(st.mainWindow, widget).background; }
   // The swatch's colour, or 1 when its drawing area is not one colour.
   Colour Swatch(int widget) const {

@@ -9,9 +9,9 @@
 #include "font/glyph_ops.h"
 #include "font/undo.h"
 #include "glyph_test_util.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -22,7 +22,6 @@ using testing::ToRows;
 using ui::EventKind;
 
 struct GlyphMouse : StartedApp {
-
   // A mouse event over glyph editor cell (x, y).
   void Editor(int x, int y, int buttons, EventKind kind = EventKind::MouseMove) {
     GlyphEditorMouse(app,

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr int kSolid = 0x60;
 
 struct Animation : StartedApp {
-
   // Set n shows a solid glyph in cell n - 1 only, so the preview tells the sets apart.
   void SetUp() override {
     Startup(app);

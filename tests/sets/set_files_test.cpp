@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/main_window.h"
 #include "font/glyph_test_util.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "started_app.h"
 
 namespace gw {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr int kSolid = 0x60;
 
 struct SetsViewer : StartedApp {
-
   // Set n shows a solid glyph in cell (n - 1) mod 25, so the strip tells the sets apart.
   void SetUp() override {
     Startup(app);
@@ -90,7 +89,7 @@ TEST_F(SetsViewer, ScrollsToTheEndAndStartsAgainAtOneWhenReopened) {
   EXPECT_EQ(Labels(), LabelsFrom(91));
   EXPECT_EQ(LitCell(0), 91 % 25);
   EXPECT_EQ(LitCell(9), 25);  // set 100 lights the last cell
-  ScrollTo(250);                         // never past the last page
+  ScrollTo(250);              // never past the last page
   EXPECT_EQ(st.viewerFirstSet, 91);
   ScrollTo(0);
   EXPECT_EQ(st.viewerFirstSet, 1);

@@ -36,17 +36,25 @@ WindowId FakeGui::OpenWindow(const WindowDesc& desc) {
   return id;
 }
 
-void FakeGui::CloseWindow(WindowId window) { windows.erase(window); }
+void FakeGui::CloseWindow(WindowId window) {
+  windows.erase(window);
+}
 
-bool FakeGui::IsOpen(WindowId window) const { return windows.count(window) != 0; }
+bool FakeGui::IsOpen(WindowId window) const {
+  return windows.count(window) != 0;
+}
 
 void FakeGui::SetWindowTitle(WindowId window, std::string_view title) {
   Win(window).title = std::string(title);
 }
 
-void FakeGui::SetWindowEnabled(WindowId window, bool enabled) { Win(window).enabled = enabled; }
+void FakeGui::SetWindowEnabled(WindowId window, bool enabled) {
+  Win(window).enabled = enabled;
+}
 
-void FakeGui::SetStayOnTop(WindowId window, bool onTop) { Win(window).onTop = onTop; }
+void FakeGui::SetStayOnTop(WindowId window, bool onTop) {
+  Win(window).onTop = onTop;
+}
 
 Point FakeGui::WindowPosition(WindowId window) const {
   const WindowDesc& d = Win(window).desc;
@@ -68,7 +76,9 @@ void FakeGui::SetText(WindowId window, int widget, std::string_view text) {
   W(window, widget).text = std::string(text);
 }
 
-std::string FakeGui::Text(WindowId window, int widget) const { return W(window, widget).text; }
+std::string FakeGui::Text(WindowId window, int widget) const {
+  return W(window, widget).text;
+}
 
 void FakeGui::SetChecked(WindowId window, int widget, bool checked) {
   Widget& w = W(window, widget);
@@ -79,13 +89,17 @@ void FakeGui::SetChecked(WindowId window, int widget, bool checked) {
   w.checked = checked;
 }
 
-bool FakeGui::Checked(WindowId window, int widget) const { return W(window, widget).checked; }
+bool FakeGui::Checked(WindowId window, int widget) const {
+  return W(window, widget).checked;
+}
 
 void FakeGui::SetSelected(WindowId window, int widget, int value) {
   W(window, widget).selected = value;
 }
 
-int FakeGui::Selected(WindowId window, int widget) const { return W(window, widget).selected; }
+int FakeGui::Selected(WindowId window, int widget) const {
+  return W(window, widget).selected;
+}
 
 void FakeGui::AddItem(WindowId window, int widget, std::string_view text) {
   W(window, widget).items.emplace_back(text);
@@ -111,9 +125,13 @@ PixelCanvas& FakeGui::BeginDrawing(WindowId window, int canvas) {
   return W(window, canvas).canvas;
 }
 
-void FakeGui::EndDrawing(WindowId window, int canvas) { ++W(window, canvas).drawn; }
+void FakeGui::EndDrawing(WindowId window, int canvas) {
+  ++W(window, canvas).drawn;
+}
 
-MouseState FakeGui::Mouse(WindowId, int) const { return mouse; }
+MouseState FakeGui::Mouse(WindowId, int) const {
+  return mouse;
+}
 
 void FakeGui::StartTimer(WindowId window, int number, int milliseconds) {
   Win(window).timers[number] = milliseconds;
