@@ -127,9 +127,7 @@ class Gui {
   // Moves and resizes a widget inside the inner area (size border included). A canvas's
   // buffer follows its new drawing area; a canvas inside a scroll area stays at the area's
   // origin and the area's scrollable size follows it.
-  virtual void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) {
-    (void)window, (void)widget, (void)x, (void)y, (void)width, (void)height;
-  }
+  virtual void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) = 0;
   virtual void SetStatusText(WindowId window, int field, std::string_view text) = 0;
   virtual std::string StatusText(WindowId window, int field) const = 0;
 

@@ -102,7 +102,13 @@ int FakeGui::Selected(WindowId window, int widget) const {
 }
 
 void FakeGui::AddItem(WindowId window, int widget, std::string_view text) {
-  W(window, widget).items.emplace_back(text);
+  Widget& w = W(window, widget);
+  if (w.desc.kind == WidgetKind::TextEditor) {
+    if (!w.text.empty()) w.text += '\n';
+    w.text += text;
+    return;
+  }
+  w.items.emplace_back(text);
 }
 
 void FakeGui::SetEnabled(WindowId window, int widget, bool enabled) {
@@ -131,6 +137,26 @@ void FakeGui::EndDrawing(WindowId window, int canvas) {
 
 MouseState FakeGui::Mouse(WindowId, int) const {
   return mouse;
+}
+
+void FakeGui::SetGeometry(WindowId window, int widget, int x, int y, int width, int height) {
+  Widget& w = W(window, widget);
+  w.desc.x = x;
+  w.desc.y = y;
+  w.desc.width = width;
+  w.desc.height = height;
+  if (w.desc.kind == WidgetKind::Canvas) {
+    const int border = (w.desc.flags & kSunken) ? 4 : (w.desc.flags & kBorder) ? 2 : 0;
+    // A canvas inside a scroll area keeps its full size as its drawing area.
+    const bool scrolled = w.desc.canvasWidth != 0;
+    if (scrolled) {
+      w.desc.canvasWidth = width;
+      w.desc.canvasHeight = height;
+    }
+    const int cw = scrolled ? width : width - border;
+    const int ch = scrolled ? height : height - border;
+    if (cw != w.canvas.Width() || ch != w.canvas.Height()) w.canvas.Resize(cw, ch);
+  }
 }
 
 void FakeGui::StartTimer(WindowId window, int number, int milliseconds) {

@@ -61,6 +61,7 @@ class FakeGui : public Gui {
   PixelCanvas& BeginDrawing(WindowId window, int canvas) override;
   void EndDrawing(WindowId window, int canvas) override;
   MouseState Mouse(WindowId window, int canvas) const override;
+  void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) override;
   void StartTimer(WindowId window, int number, int milliseconds) override;
 
   // Take queued events until the handler answers Close or the queue runs dry.
