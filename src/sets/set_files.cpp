@@ -1,18 +1,15 @@
 #include "sets/set_files.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "files/atomic_save.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "files/file_name.h"
+#include "files/save_report.h"
 #include "sets/set_drawing.h"
 
 namespace gw {
 
 namespace {
-
-constexpr int kFileSkip = 2;  // canvas events ignored after a file dialog closes
 
 struct SetFileKind {
   const char* loadTitle;
@@ -44,12 +41,6 @@ int CellFromByte(std::int8_t b) {
 
 void ReadCells(ByteReader& in, SetCells& cells) {
   for (int& cell : cells) cell = CellFromByte(in.S8());
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
 }
 
 }  // namespace
@@ -95,17 +86,14 @@ std::optional<SetStore> DecodeAllSetsFile(std::span<const std::uint8_t> bytes) {
 
 std::string SetFileNameToSave(const std::string& name, int patternIndex,
                               const std::string& ending) {
-  const std::string tested = Upper(ending);
-  const bool hasEnding =
-      name.size() >= tested.size() && Upper(name.substr(name.size() - tested.size())) == tested;
-  return hasEnding || patternIndex != 0 ? name : name + ending;
+  return patternIndex != 0 ? name : WithEnding(name, ending);
 }
 
 void LoadSetFile(App& app, int mode) {
   if (mode != 1 && mode != 2) return;
   const SetFileKind& kind = kKinds[mode - 1];
   const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
-  app.st.clickSkip = kFileSkip;
+  app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
   const auto bytes = ReadWholeFile(answer.path);
   if (!bytes) return;
@@ -131,7 +119,7 @@ void SaveSetFile(App& app, int mode) {
   if (mode < 1 || mode > 3) return;
   const SetFileKind& kind = kKinds[mode - 1];
   const ui::FileAnswer answer = app.dialogs.SaveFile({kind.saveTitle, "", kind.patterns, 0});
-  app.st.clickSkip = kFileSkip;
+  app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
   const std::string path = SetFileNameToSave(answer.path, answer.patternIndex, kind.ending);
   AppState& st = app.st;
@@ -144,8 +132,7 @@ void SaveSetFile(App& app, int mode) {
     PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
     bytes = EncodeSetBin(st.sets.Set(st.currentSet), st.rawFont);
   }
-  const SaveResult saved = SaveFileAtomically(path, bytes);
-  if (!saved) app.dialogs.Message("Error!", "Cannot save " + path + "\n" + saved.reason);
+  SaveOrReport(app.dialogs, path, bytes);
 }
 
 }  // namespace gw
