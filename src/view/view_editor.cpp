@@ -1,9 +1,291 @@
 #include "view/view_editor.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "sets/set_drawing.h"
+#include "view/view_drawing.h"
+#include "view/view_export.h"
+#include "view/view_file.h"
+
 namespace gw {
 
-// The view editor is not there yet: "View Editor >>>" and RedrawAll already reach these.
-void OpenViewEditor(App&) {}
-void DrawViewEditorWindow(App&) {}
+namespace {
+
+constexpr int kWidth = 530;
+constexpr int kHeight = 470;
+constexpr int kMaxWidth = 984;
+constexpr int kMaxHeight = 700;
+constexpr int kBesideMain = 100;   // the editor opens this far right of and below the main window
+constexpr int kBesideEditor = 50;  // the export window, from the editor
+
+ui::WidgetDesc W(ui::WidgetKind kind, int id, int x, int y, int w, int h, std::string caption = {},
+                 unsigned flags = 0) {
+  ui::WidgetDesc d;
+  d.kind = kind;
+  d.id = id;
+  d.x = x;
+  d.y = y;
+  d.width = w;
+  d.height = h;
+  d.caption = std::move(caption);
+  d.flags = flags;
+  return d;
+}
+
+unsigned CheckedIf(int setting) {
+  return setting == kOn ? ui::kChecked : 0u;
+}
+
+int Toggled(int setting) {
+  return setting == kOn ? kOff : kOn;
+}
+
+void Draw(App& app, std::optional<ui::Point> setAt) {
+  if (!app.st.ViewEditorOpen()) return;
+  ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.viewEditor, ve::kCanvas);
+  DrawView(canvas, app.st, setAt);
+  app.gui.EndDrawing(app.st.viewEditor, ve::kCanvas);
+}
+
+ui::Reply Close(App& app) {
+  AppState& st = app.st;
+  st.viewEditor = 0;
+  if (st.viewExport != 0) {
+    app.gui.CloseWindow(st.viewExport);
+    st.viewExport = 0;
+  }
+  return ui::Reply::Close;
+}
+
+void SetOnTop(App& app, int setting) {
+  app.st.viewOnTop = setting;
+  app.gui.SetStayOnTop(app.st.viewEditor, setting == kOn);
+}
+
+// The window's new inner size: the canvas takes what the widgets below it leave, and they
+// follow the bottom and right edges.
+void Relayout(App& app, int width, int height) {
+  const ui::WindowId w = app.st.viewEditor;
+  ui::Gui& gui = app.gui;
+  const int row = height - 45;
+  gui.SetGeometry(w, ve::kCanvas, 10, 30, std::max(0, width - 20), std::max(0, height - 80));
+  gui.SetGeometry(w, ve::kGridBox, 10, row, 40, 20);
+  gui.SetGeometry(w, ve::kSetDrawBox, 60, row, 60, 20);
+  gui.SetGeometry(w, ve::kOnTopBox, 130, row, 90, 20);
+  gui.SetGeometry(w, ve::kClearButton, width - 300, row, 80, 20);
+  gui.SetGeometry(w, ve::kLoadButton, width - 200, row, 90, 20);
+  gui.SetGeometry(w, ve::kSaveButton, width - 100, row, 90, 20);
+}
+
+// The left button with "Set draw": the current set's filled cells over the map from (x, y)
+// on, as far as the map reaches.
+void StampSet(AppState& st, int x, int y) {
+  const SetCells& set = st.sets.Set(st.currentSet);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) {
+      const int tx = x + c, ty = y + r;
+      if (tx >= kViewColumns || ty >= kViewRows) continue;
+      const int cell = set[5 * r + c];
+      if (IsGlyphCode(cell)) st.view.At(tx, ty) = cell;
+    }
+}
+
+void CanvasMouse(App& app, const ui::Event& e) {
+  AppState& st = app.st;
+  if (st.clickSkip > 0) {
+    --st.clickSkip;
+    return;
+  }
+  const int id = FindRegion(st.regions, hit::kViewMap, hit::kViewMap + kViewCells - 1, e.x, e.y);
+  if (id < 0) return;
+  const int x = (id - hit::kViewMap) % kViewColumns;
+  const int y = (id - hit::kViewMap) / kViewColumns;
+  const ui::Point corner{kViewCellSize * x, kViewCellSize * y};
+  if (st.viewSetDraw == kOn) Draw(app, corner);
+  switch (e.buttons) {
+    case ui::kLeftButton:
+      if (st.viewSetDraw == kOn)
+        StampSet(st, x, y);
+      else
+        st.view.At(x, y) = st.selectedGlyph;
+      Draw(app, std::nullopt);
+      break;
+    case ui::kRightButton:
+      st.view.At(x, y) = kViewEmpty;
+      Draw(app, std::nullopt);
+      break;
+    case ui::kMiddleButton:
+      st.view.At(x, y) = st.selectedGlyph + kViewInverseOffset;
+      Draw(app, std::nullopt);
+      break;
+    default:
+      break;  // no button, or several together
+  }
+  app.gui.SetWindowTitle(st.viewEditor, std::string(kViewEditorTitle) + "  (X: " +
+                                            std::to_string(x) + ", Y: " + std::to_string(y) + ")");
+}
+
+void OpenExport(App& app) {
+  if (app.st.viewExport != 0) return;
+  const ui::Point at = app.gui.WindowPosition(app.st.viewEditor);
+  OpenViewExport(app, {at.x + kBesideEditor, at.y + kBesideEditor});
+}
+
+ui::Reply MenuItem(App& app, int item) {
+  AppState& st = app.st;
+  const ui::WindowId w = st.viewEditor;
+  switch (item) {
+    case ve::kLoadItem:
+      LoadViewFile(app);
+      break;
+    case ve::kSaveItem:
+      SaveViewFile(app);
+      break;
+    case ve::kExportItem:
+      OpenExport(app);
+      break;
+    case ve::kExitItem:
+      return Close(app);
+    case ve::kClearItem:
+      st.view.Clear();
+      Draw(app, std::nullopt);
+      break;
+    case ve::kFillItem:
+      // EditedGlyph is -1 while no glyph is edited, which empties the map.
+      st.view.Fill(IsViewValue(st.editedGlyph) ? st.editedGlyph : kViewEmpty);
+      Draw(app, std::nullopt);
+      break;
+    case ve::kGridItem:
+      st.viewGrid = Toggled(st.viewGrid);
+      app.gui.SetChecked(w, ve::kGridBox, st.viewGrid == kOn);
+      Draw(app, std::nullopt);
+      break;
+    case ve::kSetDrawItem:
+      st.viewSetDraw = Toggled(st.viewSetDraw);
+      app.gui.SetChecked(w, ve::kSetDrawBox, st.viewSetDraw == kOn);
+      Draw(app, std::nullopt);
+      break;
+    case ve::kOnTopItem:
+      SetOnTop(app, Toggled(st.viewOnTop));
+      app.gui.SetChecked(w, ve::kOnTopBox, st.viewOnTop == kOn);
+      break;
+    default:
+      break;
+  }
+  return ui::Reply::Continue;
+}
+
+void WidgetEvent(App& app, int widget) {
+  AppState& st = app.st;
+  const ui::WindowId w = st.viewEditor;
+  switch (widget) {
+    case ve::kClearButton:
+      MenuItem(app, ve::kClearItem);
+      break;
+    case ve::kLoadButton:
+      LoadViewFile(app);
+      break;
+    case ve::kSaveButton:
+      SaveViewFile(app);
+      break;
+    case ve::kGridBox:
+      st.viewGrid = app.gui.Checked(w, ve::kGridBox) ? kOn : kOff;
+      Draw(app, std::nullopt);
+      break;
+    case ve::kSetDrawBox:
+      st.viewSetDraw = app.gui.Checked(w, ve::kSetDrawBox) ? kOn : kOff;
+      Draw(app, std::nullopt);
+      break;
+    case ve::kOnTopBox:
+      SetOnTop(app, app.gui.Checked(w, ve::kOnTopBox) ? kOn : kOff);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
+  using K = ui::WidgetKind;
+  ui::WindowDesc d;
+  d.title = kViewEditorTitle;
+  d.x = at.x;
+  d.y = at.y;
+  d.width = kWidth;
+  d.height = kHeight;
+  d.resizable = true;
+  d.minWidth = kWidth;
+  d.minHeight = kHeight;
+  d.maxWidth = kMaxWidth;
+  d.maxHeight = kMaxHeight;
+  d.minimiseButton = true;
+  d.stayOnTop = st.viewOnTop == kOn;
+  d.menus = {
+      {"File",
+       {{ve::kLoadItem, "Load View..."},
+        {ve::kSaveItem, "Save View..."},
+        {ve::kExportItem, "Export View..."},
+        {ve::kExitItem, "Exit"}}},
+      {"Options",
+       {{ve::kClearItem, "Clear"},
+        {ve::kFillItem, "Fill char"},
+        {ve::kGridItem, "Grid On/Off"},
+        {ve::kSetDrawItem, "Set draw"},
+        {ve::kOnTopItem, "Always On Top"}}},
+  };
+  d.widgets = {
+      W(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
+      W(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),
+      W(K::CheckBox, ve::kSetDrawBox, 60, 410, 60, 20, "Set draw", CheckedIf(st.viewSetDraw)),
+      W(K::CheckBox, ve::kOnTopBox, 130, 410, 90, 20, "Always On Top", CheckedIf(st.viewOnTop)),
+      W(K::Button, ve::kClearButton, 230, 410, 80, 20, "Clear"),
+      W(K::Button, ve::kLoadButton, 330, 410, 90, 20, "Load View"),
+      W(K::Button, ve::kSaveButton, 430, 410, 90, 20, "Save View"),
+  };
+  return d;
+}
+
+void OpenViewEditor(App& app) {
+  AppState& st = app.st;
+  if (st.ViewEditorOpen()) return;
+  const ui::Point main = app.gui.WindowPosition(st.mainWindow);
+  st.viewEditor =
+      app.gui.OpenWindow(ViewEditorDesc(st, {main.x + kBesideMain, main.y + kBesideMain}));
+  app.viewEditorHandler = ViewEditorEvent;
+  app.viewExportHandler = ViewExportEvent;
+  if (st.viewOnTop == kOn) app.gui.SetStayOnTop(st.viewEditor, true);
+  DrawViewEditorWindow(app);
+}
+
+ui::Reply ViewEditorEvent(App& app, const ui::Event& e) {
+  switch (e.kind) {
+    case ui::EventKind::Close:
+      return Close(app);
+    case ui::EventKind::Menu:
+      return MenuItem(app, e.id);
+    case ui::EventKind::Widget:
+      WidgetEvent(app, e.id);
+      break;
+    case ui::EventKind::Resize:
+      Relayout(app, e.x, e.y);
+      Draw(app, std::nullopt);
+      break;
+    default:
+      if (ui::IsMouseEvent(e.kind) && e.id == ve::kCanvas) CanvasMouse(app, e);
+      break;
+  }
+  return ui::Reply::Continue;
+}
+
+void DrawViewEditorWindow(App& app) {
+  Draw(app, std::nullopt);
+}
+
+void DrawViewEditorWindow(App& app, ui::Point setAt) {
+  Draw(app, setAt);
+}
 
 }  // namespace gw

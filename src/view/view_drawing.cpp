@@ -1,0 +1,113 @@
+#include "view/view_drawing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sets/set_drawing.h"
+
+namespace gw {
+
+namespace {
+
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kGridColour = Rgb(48, 48, 48);
+constexpr Colour kFrameColour = Rgb(255, 255, 255);
+constexpr int kScale = 2;  // canvas pixels per glyph pixel
+
+// The colours of a glyph pixel (FONT, index 0/1) or pixel pair (GFX, index 0-3), normal or
+// inverse, in the current display colours.
+using ColourTable = std::array<Colour, 4>;
+
+ColourTable TableFor(const AppState& st, bool inverse) {
+  ColourTable t{};
+  for (int v = 0; v < 4; ++v)
+    t[v] = Opaque(st.colours.Display(st.displayMode == DisplayMode::Font
+                                         ? PixelRegister(v & 1, inverse)
+                                         : PairRegister(v, inverse)));
+  return t;
+}
+
+// One glyph of the current slot with its top-left corner at (x0, y0), written row by row
+// straight into the buffer and clipped to it.
+void DrawViewGlyph(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& colours,
+                   int glyph, int x0, int y0) {
+  const int width = canvas.Width();
+  const int height = canvas.Height();
+  const int left = std::max(0, x0);
+  const int right = std::min(width, x0 + kViewCellSize);
+  if (left >= right || y0 >= height || y0 + kViewCellSize <= 0) return;
+  const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, glyph);
+  const bool font = st.displayMode == DisplayMode::Font;
+  for (int y = 0; y < 8; ++y) {
+    std::array<Colour, 8> row{};
+    for (int x = 0; x < 8; ++x) {
+      const int pixel = g.Get(x, y) == 1 ? 1 : 0;
+      const int pairLeft = g.Get(x & ~1, y) == 1 ? 2 : 0;
+      const int pairRight = g.Get(x | 1, y) == 1 ? 1 : 0;
+      row[x] = colours[font ? pixel : pairLeft + pairRight];
+    }
+    for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
+      if (r < 0 || r >= height) continue;
+      Colour* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
+      for (int px = left; px < right; ++px) line[px] = row[(px - x0) / kScale];
+    }
+  }
+}
+
+bool SlotIsValid(const AppState& st) {
+  return st.currentSlot >= 1 && st.currentSlot <= kSlots;
+}
+
+}  // namespace
+
+void DrawOutline(ui::PixelCanvas& canvas, int x, int y, int width, int height, Colour colour) {
+  canvas.FillBox(x, y, width, 1, colour);
+  canvas.FillBox(x, y, 1, height, colour);
+  canvas.FillBox(x + width, y, 1, height, colour);
+  canvas.FillBox(x, y + height, width, 1, colour);
+}
+
+void DrawViewSetPreview(ui::PixelCanvas& canvas, const AppState& st, ui::Point at) {
+  if (!SlotIsValid(st) || st.currentSet < 1 || st.currentSet > kSets) return;
+  const ColourTable normal = TableFor(st, false);
+  const SetCells& set = st.sets.Set(st.currentSet);
+  for (int k = 0; k < kSetCells; ++k)
+    if (IsGlyphCode(set[k]))
+      DrawViewGlyph(canvas, st, normal, set[k], at.x + kViewCellSize * (k % 5),
+                    at.y + kViewCellSize * (k / 5));
+}
+
+void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Point> setAt) {
+  canvas.SetBlending(false);
+  // The canvas may be wider than the map at the largest window size; the strip beyond it is
+  // cleared too, so a set preview that reached into it leaves no trail.
+  canvas.FillBox(0, 0, std::max(kViewMapWidth, canvas.Width()),
+                 std::max(kViewMapHeight, canvas.Height()), kBlack);
+  if (SlotIsValid(st)) {
+    const ColourTable normal = TableFor(st, false);
+    const ColourTable inverse = TableFor(st, true);
+    const int columns =
+        std::min(kViewColumns, (canvas.Width() + kViewCellSize - 1) / kViewCellSize);
+    const int rows = std::min(kViewRows, (canvas.Height() + kViewCellSize - 1) / kViewCellSize);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < columns; ++x) {
+        const int v = st.view.At(x, y);
+        if (v == kViewEmpty || !IsViewValue(v)) continue;
+        DrawViewGlyph(canvas, st, IsInverseViewValue(v) ? inverse : normal, ViewGlyph(v),
+                      kViewCellSize * x, kViewCellSize * y);
+      }
+  }
+  if (setAt) DrawViewSetPreview(canvas, st, *setAt);
+  if (st.viewGrid == kOn) {
+    for (int y = 1; y < kViewRows; ++y)
+      canvas.FillBox(0, kViewCellSize * y, kViewMapWidth, 1, kGridColour);
+    for (int x = 1; x < kViewColumns; ++x)
+      canvas.FillBox(kViewCellSize * x, 0, 1, kViewMapHeight, kGridColour);
+  }
+  const ExportRegion& r = st.exportRegion;
+  if (IsValidRegion(r))
+    DrawOutline(canvas, kViewCellSize * r.startX, kViewCellSize * r.startY, kViewCellSize * r.width,
+                kViewCellSize * r.height, kFrameColour);
+}
+
+}  // namespace gw

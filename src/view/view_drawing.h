@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "app/app_state.h"
+#include "ui/gui.h"
+#include "ui/pixel_canvas.h"
+
+namespace gw {
+
+constexpr int kViewCellSize = 16;  // a glyph pixel is 2 x 2
+constexpr int kViewMapWidth = kViewColumns * kViewCellSize;
+constexpr int kViewMapHeight = kViewRows * kViewCellSize;
+
+// The whole view canvas from the state: black, every map cell's glyph of the current slot in
+// the display mode and colours (inverse cells with LUM and BAK swapped, or PF3 for GFX pairs
+// of 3), the current set as a preview with its top-left corner at `setAt` when given, the
+// grid lines with ViewGrid on, and the white frame of a valid export region.
+void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Point> setAt);
+
+// The current set with its top-left corner at `at`, 16 x 16 per cell, empty cells left as
+// they are; its glyphs are drawn as normal cells. It may reach past the map.
+void DrawViewSetPreview(ui::PixelCanvas& canvas, const AppState& st, ui::Point at);
+
+// A rectangle outline of four one-pixel lines: the top and bottom `width` long from x, the
+// left and right `height` long from y, the right at x + width and the bottom at y + height.
+void DrawOutline(ui::PixelCanvas& canvas, int x, int y, int width, int height, Colour colour);
+
+}  // namespace gw

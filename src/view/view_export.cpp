@@ -1,0 +1,207 @@
+#include "view/view_export.h"
+
+#include <string>
+
+#include "files/file_name.h"
+#include "files/save_report.h"
+#include "view/view_editor.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kUpDownTop = 59;  // every up/down control reaches 59, Start Y and Height too
+
+// One number of the region: its field, its up/down control, and what may be typed into it.
+struct RegionNumber {
+  int label, field, upDown;
+  const char* caption;
+  int x, y;  // the label's place; the field and its control follow it on the row
+  int entryLimit;
+  int ExportRegion::*member;
+};
+
+constexpr RegionNumber kNumbers[] = {
+    {vx::kStartXLabel, vx::kStartXField, vx::kStartXUpDown, "Start X:", 10, 20, 59,
+     &ExportRegion::startX},
+    {vx::kStartYLabel, vx::kStartYField, vx::kStartYUpDown, "Start Y:", 10, 50, 39,
+     &ExportRegion::startY},
+    {vx::kWidthLabel, vx::kWidthField, vx::kWidthUpDown, "Width:", 130, 20, 59,
+     &ExportRegion::width},
+    {vx::kHeightLabel, vx::kHeightField, vx::kHeightUpDown, "Height:", 130, 50, 39,
+     &ExportRegion::height},
+};
+
+// The leading digits of a field as a number, no digits 0; stops growing past the limit, so a
+// long run of digits cannot overflow.
+int FieldNumber(const std::string& text, int limit) {
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+    if (n > limit) return limit + 1;
+  }
+  return n;
+}
+
+// The region's cells in export order, empty ones skipped.
+template <typename Put>
+void ForRegionCells(const ViewMap& view, const ExportRegion& r, Put put) {
+  if (!IsValidRegion(r)) return;
+  for (int y = r.startY; y < r.startY + r.height; ++y)
+    for (int x = r.startX; x < r.startX + r.width; ++x)
+      if (view.At(x, y) != kViewEmpty) put(view.At(x, y));
+}
+
+ui::WidgetDesc W(ui::WidgetKind kind, int id, int x, int y, int w, int h,
+                 std::string caption = {}) {
+  ui::WidgetDesc d;
+  d.kind = kind;
+  d.id = id;
+  d.x = x;
+  d.y = y;
+  d.width = w;
+  d.height = h;
+  d.caption = std::move(caption);
+  return d;
+}
+
+struct ExportKind {
+  const char* title;
+  const char* patterns;
+  const char* ending;
+};
+
+constexpr ExportKind kBin = {"Save to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*",
+                             ".bin"};
+constexpr ExportKind kChars = {"Save to char (.char)",
+                               "Set char (*.char)|*.char|All files (*.*)|*.*", ".char"};
+
+void Export(App& app, const ExportKind& kind, bool bin) {
+  AppState& st = app.st;
+  if (!IsValidRegion(st.exportRegion)) return;
+  const ui::FileAnswer answer = app.dialogs.SaveFile({kind.title, "", kind.patterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  const std::string path =
+      answer.patternIndex == 0 ? WithEnding(answer.path, kind.ending) : answer.path;
+  std::vector<std::uint8_t> bytes;
+  if (bin) {
+    PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+    bytes = EncodeViewBin(st.view, st.exportRegion, st.rawFont);
+  } else {
+    bytes = EncodeViewChars(st.view, st.exportRegion);
+  }
+  SaveOrReport(app.dialogs, path, bytes);
+}
+
+void FieldChanged(App& app, const RegionNumber& n) {
+  AppState& st = app.st;
+  const ui::WindowId w = st.viewExport;
+  int value = FieldNumber(app.gui.Text(w, n.field), n.entryLimit);
+  if (value > n.entryLimit) {
+    value = n.entryLimit;
+    app.gui.SetText(w, n.field, std::to_string(value));
+  }
+  st.exportRegion.*n.member = value;
+  app.gui.SetSelected(w, n.upDown, value);
+  DrawViewEditorWindow(app);
+}
+
+void UpDownChanged(App& app, const RegionNumber& n) {
+  AppState& st = app.st;
+  const ui::WindowId w = st.viewExport;
+  // The control keeps to 0..59; a stray value is held to that range all the same.
+  int value = app.gui.Selected(w, n.upDown);
+  value = value < 0 ? 0 : value > kUpDownTop ? kUpDownTop : value;
+  st.exportRegion.*n.member = value;
+  app.gui.SetText(w, n.field, std::to_string(value));
+  DrawViewEditorWindow(app);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeViewChars(const ViewMap& view, const ExportRegion& region) {
+  std::vector<std::uint8_t> out;
+  ForRegionCells(view, region, [&](int v) { out.push_back(static_cast<std::uint8_t>(v & 0xFF)); });
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeViewBin(const ViewMap& view, const ExportRegion& region,
+                                        const RawFont& font) {
+  std::vector<std::uint8_t> out;
+  ForRegionCells(view, region, [&](int v) {
+    if (!IsViewValue(v)) return;
+    const int glyph = ViewGlyph(v);
+    const std::uint8_t flip = IsInverseViewValue(v) ? 0xFF : 0x00;
+    for (int row = 0; row < 8; ++row)
+      out.push_back(static_cast<std::uint8_t>(font[8 * glyph + row] ^ flip));
+  });
+  return out;
+}
+
+ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at) {
+  using K = ui::WidgetKind;
+  ui::WindowDesc d;
+  d.title = kViewExportTitle;
+  d.x = at.x;
+  d.y = at.y;
+  d.width = 250;
+  d.height = 120;
+  d.stayOnTop = true;
+  for (const RegionNumber& n : kNumbers) {
+    const int value = region.*n.member;
+    d.widgets.push_back(W(K::Text, n.label, n.x, n.y + 2, 50, 20, n.caption));
+    d.widgets.push_back(W(K::DigitField, n.field, n.x + 50, n.y, 30, 20, std::to_string(value)));
+    ui::WidgetDesc upDown = W(K::UpDown, n.upDown, n.x + 90, n.y, 10, 20);
+    upDown.minimum = 0;
+    upDown.maximum = kUpDownTop;
+    upDown.value = value;
+    d.widgets.push_back(upDown);
+  }
+  d.widgets.push_back(W(K::Button, vx::kCancelButton, 10, 90, 70, 20, "Cancel"));
+  d.widgets.push_back(W(K::Button, vx::kSaveCharsButton, 90, 90, 70, 20, "Save chars"));
+  d.widgets.push_back(W(K::Button, vx::kSaveBinButton, 170, 90, 70, 20, "Save bin"));
+  return d;
+}
+
+void OpenViewExport(App& app, ui::Point at) {
+  AppState& st = app.st;
+  if (st.viewExport != 0) return;
+  st.viewExport = app.gui.OpenWindow(ViewExportDesc(st.exportRegion, at));
+  app.viewExportHandler = ViewExportEvent;
+  for (const RegionNumber& n : kNumbers) {
+    app.gui.SetText(st.viewExport, n.field, std::to_string(st.exportRegion.*n.member));
+    app.gui.SetSelected(st.viewExport, n.upDown, st.exportRegion.*n.member);
+  }
+}
+
+ui::Reply ViewExportEvent(App& app, const ui::Event& e) {
+  if (e.kind == ui::EventKind::Close ||
+      (e.kind == ui::EventKind::Widget && e.id == vx::kCancelButton)) {
+    app.st.viewExport = 0;
+    return ui::Reply::Close;
+  }
+  if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
+  if (e.id == vx::kSaveBinButton) {
+    Export(app, kBin, true);
+  } else if (e.id == vx::kSaveCharsButton) {
+    Export(app, kChars, false);
+  } else {
+    for (const RegionNumber& n : kNumbers) {
+      if (e.id == n.field) FieldChanged(app, n);
+      if (e.id == n.upDown) UpDownChanged(app, n);
+    }
+  }
+  return ui::Reply::Continue;
+}
+
+void ExportViewBin(App& app) {
+  Export(app, kBin, true);
+}
+
+void ExportViewChars(App& app) {
+  Export(app, kChars, false);
+}
+
+}  // namespace gw

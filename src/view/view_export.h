@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/app.h"
+#include "font/font_store.h"
+#include "ui/gui.h"
+#include "view/view_map.h"
+
+namespace gw {
+
+// Widgets of the view export window.
+namespace vx {
+enum Widget {
+  kStartXLabel = 1,
+  kStartXField,
+  kStartXUpDown,
+  kStartYLabel,
+  kStartYField,
+  kStartYUpDown,
+  kWidthLabel,
+  kWidthField,
+  kWidthUpDown,
+  kHeightLabel,
+  kHeightField,
+  kHeightUpDown,
+  kCancelButton,
+  kSaveCharsButton,
+  kSaveBinButton,
+};
+}  // namespace vx
+
+constexpr const char* kViewExportTitle = "Export View to bin or chars:";
+
+// The non-empty cells of a valid region, row by row, one byte each: the cell's value (an
+// inverse cell keeps its stored value, glyph + 127). Empty for an invalid region.
+std::vector<std::uint8_t> EncodeViewChars(const ViewMap& view, const ExportRegion& region);
+
+// The same cells as eight row bytes each from the font image: an inverse cell gives its
+// glyph's rows with every bit inverted, as the editor shows it in FONT mode.
+std::vector<std::uint8_t> EncodeViewBin(const ViewMap& view, const ExportRegion& region,
+                                        const RawFont& font);
+
+// The export window at `at`, its fields and up/down controls showing the region.
+ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at);
+
+// Opens the view export window with its top-left corner at `at`; does nothing while it is
+// open.
+void OpenViewExport(App& app, ui::Point at);
+
+// Every event of the export window: the close box and "Cancel" close it, the fields and
+// up/down controls change the region and redraw its frame in the view, "Save chars" and
+// "Save bin" export it.
+ui::Reply ViewExportEvent(App& app, const ui::Event& event);
+
+// Ask for a name and write the region as .bin or .char; nothing at all for an invalid region.
+void ExportViewBin(App& app);
+void ExportViewChars(App& app);
+
+}  // namespace gw
