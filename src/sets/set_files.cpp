@@ -29,26 +29,26 @@ const SetFileKind kKinds[] = {
      nullptr},
 };
 
-std::uint8_t CellByte(int cell) {
-  return IsGlyphCode(cell) ? static_cast<std::uint8_t>(cell) : 0xFF;
-}
-
-// Read back as a signed byte: 0xFF is -1 (empty), 0-127 glyph codes; the rest is no code the
-// store may hold and is taken as empty too.
-int CellFromByte(std::int8_t b) {
-  return b >= 0 ? b : -1;
-}
-
 void ReadCells(ByteReader& in, SetCells& cells) {
-  for (int& cell : cells) cell = CellFromByte(in.S8());
+  for (int& cell : cells) cell = SetCellFromByte(in.U8());
 }
 
 }  // namespace
 
+std::uint8_t SetCellByte(int cell) {
+  return IsGlyphCode(cell) ? static_cast<std::uint8_t>(cell) : 0xFF;
+}
+
+// As a signed byte 0xFF is -1 (empty); 0x80-0xFE are no code the store may hold and are taken
+// as empty too.
+int SetCellFromByte(std::uint8_t b) {
+  return b < 0x80 ? b : -1;
+}
+
 std::vector<std::uint8_t> EncodeSetFile(const SetCells& set) {
   ByteWriter out;
   out.PutU32(kSetFileMagic);
-  for (int cell : set) out.PutU8(CellByte(cell));
+  for (int cell : set) out.PutU8(SetCellByte(cell));
   return out.Take();
 }
 
@@ -56,7 +56,7 @@ std::vector<std::uint8_t> EncodeAllSetsFile(const SetStore& sets) {
   ByteWriter out;
   out.PutU32(kAllSetsFileMagic);
   for (int n = 1; n <= kSets; ++n)
-    for (int cell : sets.Set(n)) out.PutU8(CellByte(cell));
+    for (int cell : sets.Set(n)) out.PutU8(SetCellByte(cell));
   return out.Take();
 }
 

@@ -16,6 +16,12 @@ namespace gw {
 constexpr std::uint32_t kSetFileMagic = 0x53525747u;      // "GWRS"
 constexpr std::uint32_t kAllSetsFileMagic = 0x5352574Cu;  // "LWRS"
 
+// One cell as a file stores it: the glyph code, or 0xFF for an empty cell.
+std::uint8_t SetCellByte(int cell);
+// A cell byte read back: 0-127 are glyph codes; 0xFF and the bytes 0x80-0xFE, which no cell
+// may hold, are empty cells (-1).
+int SetCellFromByte(std::uint8_t byte);
+
 std::vector<std::uint8_t> EncodeSetFile(const SetCells& set);
 std::vector<std::uint8_t> EncodeAllSetsFile(const SetStore& sets);
 // The set .bin export: the 8 rows of the glyph of every non-empty cell, in cell order, read
