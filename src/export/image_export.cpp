@@ -1,8 +1,139 @@
 #include "export/image_export.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "export/bmp_writer.h"
+#include "export/image_sheet.h"
+#include "export/png_writer.h"
+#include "files/file_name.h"
+#include "files/save_report.h"
+
 namespace gw {
 
-// The image export is not there yet: "Export to image" already reaches it.
-void OpenImageExport(App&) {}
+namespace {
+
+// What the two save buttons differ in.
+struct ImageFormat {
+  const char* title;
+  const char* patterns;
+  const char* ending;
+  std::vector<std::uint8_t> (*encode)(const ui::PixelCanvas&);
+};
+
+constexpr ImageFormat kBmp{kSaveBmpTitle, kBmpPatterns, ".bmp", EncodeBmp};
+constexpr ImageFormat kPng{kSavePngTitle, kPngPatterns, ".png", EncodePng};
+
+ui::WindowDesc ExportDesc(ui::Point at) {
+  using K = ui::WidgetKind;
+  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption) {
+    ui::WidgetDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.x = x, d.y = y, d.width = w, d.height = h;
+    d.caption = caption;
+    return d;
+  };
+  const SheetSize first = SheetSizeAt(0);
+  ui::WindowDesc d;
+  d.title = kImageExportTitle;
+  d.x = at.x + 100;
+  d.y = at.y + 100;
+  d.width = 570;
+  d.height = 330;
+  ui::WidgetDesc scroll = widget(K::ScrollArea, imgexp::kScroll, 10, 50, 550, 280, "");
+  scroll.child = imgexp::kSheet;
+  ui::WidgetDesc sheet = widget(K::Canvas, imgexp::kSheet, 0, 0, first.width, first.height, "");
+  sheet.canvasWidth = first.width;
+  sheet.canvasHeight = first.height;
+  d.widgets = {
+      widget(K::Text, imgexp::kScaleCaption, 20, 23, 70, 20, "Image scale:"),
+      widget(K::ComboBox, imgexp::kScale, 100, 20, 40, 20, ""),
+      widget(K::Text, imgexp::kSize, 260, 23, 130, 20, "Image size: "),
+      widget(K::Button, imgexp::kSaveBmp, 410, 20, 70, 20, "Save BMP"),
+      widget(K::Button, imgexp::kSavePng, 490, 20, 70, 20, "Save PNG"),
+      scroll,
+      sheet,
+  };
+  return d;
+}
+
+// Sets the size label, sizes the preview and draws the sheet at the scale index.
+void ShowScale(App& app, ui::WindowId win, int scaleIndex) {
+  ui::Gui& gui = app.gui;
+  const SheetSize size = SheetSizeAt(scaleIndex);
+  gui.SetText(win, imgexp::kSize, SheetSizeText(scaleIndex));
+  gui.SetGeometry(win, imgexp::kSheet, 0, 0, size.width, size.height);
+  DrawFontSheet(gui.BeginDrawing(win, imgexp::kSheet), app.st, scaleIndex);
+  gui.EndDrawing(win, imgexp::kSheet);
+}
+
+// Asks for a name and saves the sheet at the scale index. False when the dialog was cancelled;
+// a file that could not be written has been reported.
+bool SaveSheet(App& app, int scaleIndex, const ImageFormat& format) {
+  const ui::FileAnswer answer = app.dialogs.SaveFile({format.title, "", format.patterns, 0});
+  if (answer.path.empty()) return false;
+  const std::string path = ImageSaveName(answer.path, answer.patternIndex, format.ending);
+  // The saved picture is drawn afresh at exactly the sheet's size; it is the preview's picture,
+  // since nothing it shows can change while the window is open.
+  const SheetSize size = SheetSizeAt(scaleIndex);
+  ui::PixelCanvas picture(size.width, size.height);
+  DrawFontSheet(picture, app.st, scaleIndex);
+  const std::vector<std::uint8_t> bytes = format.encode(picture);
+  if (bytes.empty()) {
+    app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
+    return true;
+  }
+  SaveOrReport(app.dialogs, path, bytes);
+  return true;
+}
+
+}  // namespace
+
+std::string ImageSaveName(const std::string& name, int patternIndex, const std::string& ending) {
+  return patternIndex == 0 ? WithEnding(name, ending) : name;
+}
+
+void OpenImageExport(App& app) {
+  ui::Gui& gui = app.gui;
+  const ui::WindowId main = app.st.mainWindow;
+  const bool hasMain = main != 0 && gui.IsOpen(main);
+  const ui::Point at = hasMain ? gui.WindowPosition(main) : ui::Point{};
+  const ui::WindowId win = gui.OpenWindow(ExportDesc(at));
+  if (hasMain) gui.SetWindowEnabled(main, false);
+
+  for (const char* caption : {"x1", "x2", "x3", "x4"}) gui.AddItem(win, imgexp::kScale, caption);
+  gui.SetSelected(win, imgexp::kScale, 0);
+  int scaleIndex = 0;
+  ShowScale(app, win, scaleIndex);
+
+  gui.RunModal(win, [&](const ui::Event& e) {
+    if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
+    if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
+    switch (e.id) {
+      case imgexp::kScale: {
+        const int chosen = gui.Selected(win, imgexp::kScale);
+        if (chosen < 0 || chosen >= kSheetScales) return ui::Reply::Continue;
+        scaleIndex = chosen;
+        ShowScale(app, win, scaleIndex);
+        return ui::Reply::Continue;
+      }
+      case imgexp::kSaveBmp:
+      case imgexp::kSavePng: {
+        const ImageFormat& format = e.id == imgexp::kSaveBmp ? kBmp : kPng;
+        // The window closes after a save, whether or not the file could be written.
+        return SaveSheet(app, scaleIndex, format) ? ui::Reply::Close : ui::Reply::Continue;
+      }
+      default:
+        return ui::Reply::Continue;
+    }
+  });
+
+  if (gui.IsOpen(win)) gui.CloseWindow(win);
+  if (hasMain && gui.IsOpen(main)) {
+    gui.SetWindowEnabled(main, true);
+    gui.ActivateWindow(main);
+  }
+}
 
 }  // namespace gw
