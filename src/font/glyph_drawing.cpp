@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "font/glyph_rows.h"
+
 namespace gw {
 
 namespace {
@@ -37,15 +39,6 @@ int PairOf(const GlyphGrid& g, int x, int y) {
 const GlyphGrid* GlyphOf(const AppState& st, int glyph) {
   if (!IsGlyph(glyph) || st.currentSlot < 1 || st.currentSlot > kSlots) return nullptr;
   return &st.fonts.Glyph(st.currentSlot, glyph);
-}
-
-// Colours by FONT pixel (index 0/1) or GFX pair value (index 0-3), normal or inverse.
-std::array<Colour, 4> ColourTable(const AppState& st, bool inverse) {
-  std::array<Colour, 4> t{};
-  for (int v = 0; v < 4; ++v)
-    t[v] = st.colours.Display(st.displayMode == DisplayMode::Font ? PixelRegister(v & 1, inverse)
-                                                                  : PairRegister(v, inverse));
-  return t;
 }
 
 // GFX Mask mode: where the edited glyph has background, the same glyph of the next slot shows
@@ -109,22 +102,6 @@ void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
         ui::ForLinePixels(bx, by + 30, bx + 60, by, put);
       }
     }
-}
-
-// Writes one glyph row at twice its size: 16 pixels from p. (Kept to selects rather than table
-// lookups by a compared byte: g++ 12 at -O2 vectorises that lookup into wrong colours.)
-void PutDoubledRow(Colour* p, const std::array<std::uint8_t, 8>& row,
-                   const std::array<Colour, 4>& t, bool gfx) {
-  if (gfx) {
-    for (int x = 0; x < 8; x += 2) {
-      const int v = (row[x] == 1 ? 2 : 0) + (row[x + 1] == 1 ? 1 : 0);
-      const Colour c = t[static_cast<size_t>(v)];
-      p[2 * x] = p[2 * x + 1] = p[2 * x + 2] = p[2 * x + 3] = c;
-    }
-  } else {
-    const Colour on = t[1], off = t[0];
-    for (int x = 0; x < 8; ++x) p[2 * x] = p[2 * x + 1] = row[x] == 1 ? on : off;
-  }
 }
 
 }  // namespace

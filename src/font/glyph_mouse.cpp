@@ -54,16 +54,23 @@ void FontOverviewMouse(App& app, const ui::Event& e) {
     if (st.heldRowKey >= kFirstRowKey && st.heldRowKey <= kLastRowKey) {
       PlaceGlyphInRow(st, n, st.heldRowKey);
       RedrawAll(app);
+      app.gui.SetText(st.mainWindow, mw::kClickedLabel, "$" + text);
     } else {
-      st.selectedGlyph = n;
-      st.editedGlyph = n;
-      app.gui.SetText(st.mainWindow, mw::kEditedLabel, "Char: $" + text);
-      DrawMainCanvas(app, mw::kSelectedGlyph);
-      DrawMainCanvas(app, mw::kGlyphEditor);
+      PickGlyph(app, n);
     }
-    app.gui.SetText(st.mainWindow, mw::kClickedLabel, "$" + text);
   }
   app.gui.SetStatusText(st.mainWindow, mw::kGlyphField, "Char Font: $" + text);
+}
+
+void PickGlyph(App& app, int glyph) {
+  AppState& st = app.st;
+  const std::string text = StatusGlyphText(glyph);
+  st.selectedGlyph = glyph;
+  st.editedGlyph = glyph;
+  app.gui.SetText(st.mainWindow, mw::kEditedLabel, "Char: $" + text);
+  DrawMainCanvas(app, mw::kSelectedGlyph);
+  DrawMainCanvas(app, mw::kGlyphEditor);
+  app.gui.SetText(st.mainWindow, mw::kClickedLabel, "$" + text);
 }
 
 }  // namespace gw

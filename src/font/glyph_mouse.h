@@ -16,4 +16,9 @@ void GlyphEditorMouse(App& app, const ui::Event& event);
 // into that row of the current set. Every event over a glyph names it in status bar field 0.
 void FontOverviewMouse(App& app, const ui::Event& event);
 
+// A pick of a glyph of the current slot: it becomes the selected and the edited glyph, the
+// edited-glyph and clicked-glyph labels name it, and the selected-glyph preview and the glyph
+// editor show it.
+void PickGlyph(App& app, int glyph);
+
 }  // namespace gw
