@@ -1,9 +1,237 @@
 #include "font/dual_viewer.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "app/main_window.h"
+#include "colour/colour_panel.h"
+#include "files/atomic_save.h"
+#include "files/save_report.h"
+#include "font/dual_font_file.h"
+#include "font/glyph_mouse.h"
+#include "font/glyph_rows.h"
+#include "font/glyph_text.h"
+
 namespace gw {
 
-// The dual font viewer is not there yet: its button and RedrawAll already reach these.
-void OpenDualViewer(App&) {}
-void DrawDualViewerWindow(App&) {}
+namespace {
+
+// Canvas geometry: 32 glyphs of 16 pixels a row; the pair's rows alternate every 16 pixels, the
+// inverse half starts at y 128.
+constexpr int kCanvasWidth = 512;
+constexpr int kCanvasHeight = 256;
+constexpr int kInverseTop = 128;
+constexpr int kBlackWidth = 547;  // extent of the black fill beneath the glyphs
+constexpr int kBlackHeight = 278;
+constexpr int kWindowOffset = 100;  // from the main window's inner area
+
+// The searches run past the registered blocks; the records they reach there are all zero and
+// hold only (0, 0), which the first glyph of each block already claims.
+constexpr int kFirstSearchLast = hit::kDualFirst + 255;
+constexpr int kSecondSearchLast = hit::kDualSecond + 255;
+
+constexpr const char* kLoadTitle = "Load dual font (.fn2)";
+constexpr const char* kSaveTitle = "Save dual font (.fn2)";
+
+// The first slot of the pair shown, one of 1, 3, 5, 7, 9 whatever the setting holds.
+int FirstSlot(const AppState& st) {
+  return (std::clamp(st.dualFirstSlot, 1, kSlots - 1) - 1) / 2 * 2 + 1;
+}
+
+void ShowPair(App& app) {
+  const int first = FirstSlot(app.st);
+  app.gui.SetText(app.st.dualViewer, dv::kPairText,
+                  std::to_string(first) + " & " + std::to_string(first + 1));
+}
+
+void ShowFontName(App& app) {
+  app.gui.SetStatusText(app.st.mainWindow, mw::kFontField,
+                        "Font: " + app.st.fontNames[app.st.currentSlot].shortName);
+}
+
+// "<" (step -2) and ">" (step +2): nothing happens past 1 & 2 or 9 & 10.
+void StepPair(App& app, int step) {
+  const int to = FirstSlot(app.st) + step;
+  if (to < 1 || to > kSlots - 1) return;
+  app.st.dualFirstSlot = to;
+  DrawDualViewerWindow(app);
+  ShowPair(app);
+}
+
+// The left button held alone over a glyph of either font: its slot becomes the current slot,
+// with its own display colours, and the glyph is picked as in the font overview.
+void CanvasMouse(App& app, const ui::Event& e) {
+  AppState& st = app.st;
+  if (st.clickSkip > 0) {
+    --st.clickSkip;
+    return;
+  }
+  if (e.buttons != ui::kLeftButton) return;
+  const int first = FirstSlot(st);
+  int slot = first, glyph = -1;
+  if (const int id = FindRegion(st.regions, hit::kDualFirst, kFirstSearchLast, e.x, e.y); id >= 0) {
+    glyph = id - hit::kDualFirst;
+  } else if (const int id2 = FindRegion(st.regions, hit::kDualSecond, kSecondSearchLast, e.x, e.y);
+             id2 >= 0) {
+    slot = first + 1;
+    glyph = id2 - hit::kDualSecond;
+  }
+  if (glyph < 0 || glyph >= kGlyphs) return;
+
+  ExchangeSlotColours(st, st.currentSlot, slot);
+  st.currentSlot = slot;
+  PickGlyph(app, glyph);
+  app.gui.SetStatusText(st.mainWindow, mw::kGlyphField, "Char Font: $" + StatusGlyphText(glyph));
+  app.gui.SetText(st.mainWindow, mw::kFontLabel, std::to_string(slot));
+  RedrawAll(app);
+  ShowFontName(app);
+}
+
+}  // namespace
+
+ui::WindowDesc DualViewerDesc(int x, int y) {
+  using K = ui::WidgetKind;
+  auto widget = [](K kind, int id, int wx, int wy, int w, int h, const char* caption,
+                   unsigned flags = 0) {
+    ui::WidgetDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.x = wx;
+    d.y = wy;
+    d.width = w;
+    d.height = h;
+    d.caption = caption;
+    d.flags = flags;
+    return d;
+  };
+  ui::WindowDesc d;
+  d.title = kDualViewerTitle;
+  d.x = x;
+  d.y = y;
+  d.width = 532;
+  d.height = 300;
+  d.widgets = {
+      widget(K::Canvas, dv::kCanvas, 10, 10, kCanvasWidth + 4, kCanvasHeight + 4, "", ui::kSunken),
+      widget(K::Button, dv::kSave, 10, 275, 100, 20, "Save dual font"),
+      widget(K::Button, dv::kLoad, 130, 275, 100, 20, "Load dual font"),
+      widget(K::Text, dv::kFontsText, 350, 277, 50, 18, "FONTS:"),
+      widget(K::Button, dv::kPrev, 400, 275, 30, 20, "<"),
+      widget(K::Text, dv::kPairText, 440, 275, 40, 18, "1 & 2", ui::kCentred | ui::kBorder),
+      widget(K::Button, dv::kNext, 490, 275, 30, 20, ">"),
+  };
+  return d;
+}
+
+void OpenDualViewer(App& app) {
+  AppState& st = app.st;
+  if (st.DualViewerOpen()) return;
+  const ui::Point at =
+      app.gui.IsOpen(st.mainWindow) ? app.gui.WindowPosition(st.mainWindow) : ui::Point{};
+  st.dualViewer = app.gui.OpenWindow(DualViewerDesc(at.x + kWindowOffset, at.y + kWindowOffset));
+  app.dualViewerHandler = DualViewerEvent;
+  // The pair text names the pair really shown, also when the window opens again on a later one.
+  ShowPair(app);
+  DrawDualViewerWindow(app);
+}
+
+ui::Reply DualViewerEvent(App& app, const ui::Event& e) {
+  if (e.kind == ui::EventKind::Close) {
+    app.st.dualViewer = 0;
+    return ui::Reply::Close;
+  }
+  if (e.kind == ui::EventKind::Widget) {
+    switch (e.id) {
+      case dv::kPrev:
+        StepPair(app, -2);
+        break;
+      case dv::kNext:
+        StepPair(app, +2);
+        break;
+      case dv::kLoad:
+        LoadDualFont(app);
+        break;
+      case dv::kSave:
+        SaveDualFont(app);
+        break;
+      default:
+        break;
+    }
+  } else if (ui::IsMouseEvent(e.kind) && e.id == dv::kCanvas) {
+    CanvasMouse(app, e);
+  }
+  return ui::Reply::Continue;
+}
+
+void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
+  canvas.SetBlending(false);
+  if (canvas.Width() > kCanvasWidth || canvas.Height() > kCanvasHeight)
+    canvas.FillBox(0, 0, kBlackWidth, kBlackHeight, 0);  // the glyphs cover all the rest
+  const int first = FirstSlot(st);
+  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const std::array<Colour, 4> colours[2] = {ColourTable(st, false), ColourTable(st, true)};
+  const int width = std::min(canvas.Width(), kCanvasWidth);
+  const int height = std::min(canvas.Height(), kCanvasHeight);
+  std::array<Colour, kCanvasWidth> line{};
+  // Each glyph row fills two canvas rows; a band of 16 canvas rows is one glyph row of one font.
+  for (int y = 0; y < height; y += 2) {
+    const bool inverse = y >= kInverseTop;
+    const int band = (y % kInverseTop) / 16;  // A row 0, B row 0, A row 1, ...
+    const int slot = first + band % 2;
+    const int r = band / 2;
+    const int gy = (y % 16) / 2;
+    for (int c = 0; c < 32; ++c)
+      PutDoubledRow(line.data() + 16 * c, st.fonts.Glyph(slot, 32 * r + c).px[gy],
+                    colours[inverse ? 1 : 0], gfx);
+    for (int k = y; k < std::min(y + 2, height); ++k)
+      std::memcpy(canvas.Data() + static_cast<size_t>(k) * static_cast<size_t>(canvas.Width()),
+                  line.data(), static_cast<size_t>(width) * sizeof(Colour));
+  }
+}
+
+void DrawDualViewerWindow(App& app) {
+  if (!app.st.DualViewerOpen()) return;
+  ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.dualViewer, dv::kCanvas);
+  DrawDualViewer(canvas, app.st);
+  app.gui.EndDrawing(app.st.dualViewer, dv::kCanvas);
+}
+
+void LoadDualFont(App& app) {
+  AppState& st = app.st;
+  const ui::FileAnswer answer =
+      app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kDualFontPatterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  const auto bytes = ReadWholeFile(answer.path);
+  if (!bytes) return;
+  const DualFont font = DecodeDualFontFile(*bytes);
+  const int first = FirstSlot(st);
+  for (int i = 0; i < 2; ++i) {
+    const int slot = first + i;
+    st.fontNames[slot] = {"Font_" + std::to_string(slot) + ".fnt", ""};
+    st.rawFont = i == 0 ? font.first : font.second;
+    UnpackFont(st.fonts, slot, st.rawFont);
+  }
+  RedrawAll(app);
+  // The current slot may be one of the pair, renamed just now.
+  ShowFontName(app);
+}
+
+void SaveDualFont(App& app) {
+  AppState& st = app.st;
+  const ui::FileAnswer answer =
+      app.dialogs.SaveFile({kSaveTitle, st.fontNames[st.currentSlot].path, kDualFontPatterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  const std::string path = DualFontNameToSave(answer.path, answer.patternIndex);
+  const int first = FirstSlot(st);
+  RawFont a{}, b{};
+  PackFont(st.fonts, first, st.currentSlot, a);
+  PackFont(st.fonts, first + 1, st.currentSlot, b);
+  // Like every save of font data, this leaves the staging buffer holding the current slot.
+  if (SaveOrReport(app.dialogs, path, EncodeDualFontFile(a, b)))
+    PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+}
 
 }  // namespace gw

@@ -1,12 +1,43 @@
 #pragma once
 
 #include "app/app.h"
+#include "ui/pixel_canvas.h"
 
 namespace gw {
 
-// Opens the dual font viewer window (the caller checks it is closed) and draws it.
+// Widgets of the dual font viewer window.
+namespace dv {
+enum Widget { kCanvas = 1, kSave, kLoad, kFontsText, kPrev, kPairText, kNext };
+}  // namespace dv
+
+constexpr const char* kDualViewerTitle = "Dual Font Viewer";
+
+// The dual font viewer window with its inner area at (x, y): the canvas, the two file buttons
+// and the pair stepper.
+ui::WindowDesc DualViewerDesc(int x, int y);
+
+// Opens the dual font viewer 100 pixels right of and below the main window, showing the pair
+// that starts at DualFirstSlot, and draws it; does nothing while it is open.
 void OpenDualViewer(App& app);
-// Repaints the dual font viewer's canvas while its window is open.
+
+// Every event of the viewer window. The close box closes it; "<" and ">" step through the pairs
+// 1 & 2 to 9 & 10; the two file buttons load and save the pair shown as a .fn2 file; the left
+// button held alone on a glyph of the upper half makes its slot current and picks the glyph
+// (after ClickSkip has run out; PaintGuard plays no part).
+ui::Reply DualViewerEvent(App& app, const ui::Event& event);
+
+// The picture of the viewer's canvas: the pair's glyph rows interleaved, first font above the
+// second, at twice their size on a 16-pixel pitch; the upper half as the glyphs are, the lower
+// half inverse. Colours are the display colours of the current slot, whichever pair is shown.
+void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st);
+
+// Repaints the viewer's canvas while its window is open; does nothing while it is closed.
 void DrawDualViewerWindow(App& app);
+
+// The "Load dual font" and "Save dual font" buttons: the pair shown from or into a .fn2 file
+// chosen in a file dialog. A failed open changes nothing and says nothing; a failed save is
+// reported in an "Error!" box.
+void LoadDualFont(App& app);
+void SaveDualFont(App& app);
 
 }  // namespace gw
