@@ -1,8 +1,97 @@
 #include "export/source_export.h"
 
+#include "export/source_text.h"
+#include "files/file_name.h"
+#include "files/save_report.h"
+
 namespace gw {
 
-// The source export is not there yet: "Export As..." already reaches it.
-void OpenSourceExport(App&) {}
+namespace {
+
+ui::WindowDesc SourceExportDesc(ui::Point at) {
+  using K = ui::WidgetKind;
+  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption) {
+    ui::WidgetDesc d;
+    d.kind = kind;
+    d.id = id;
+    d.x = x, d.y = y, d.width = w, d.height = h;
+    d.caption = caption;
+    return d;
+  };
+  ui::WindowDesc d;
+  d.title = kSourceExportTitle;
+  d.x = at.x + 200;
+  d.y = at.y + 10;
+  d.width = 420;
+  d.height = 580;
+  d.widgets = {
+      widget(K::Text, srcexport::kLabel, 10, 10, 60, 20, "Export as.."),
+      widget(K::ComboBox, srcexport::kFormatList, 70, 10, 340, 20, ""),
+      widget(K::TextEditor, srcexport::kText, 10, 40, 400, 500, ""),
+      widget(K::Button, srcexport::kSave, 230, 550, 80, 20, "Save"),
+      widget(K::Button, srcexport::kCancel, 340, 550, 70, 20, "Cancel"),
+  };
+  return d;
+}
+
+}  // namespace
+
+void GenerateSourceText(App& app, ui::WindowId window, int format) {
+  AppState& st = app.st;
+  PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+  std::string text;
+  for (const std::string& line : SourceTextLines(st.rawFont, format)) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  // One replacement rather than a line at a time, so the field shows its first line.
+  app.gui.SetText(window, srcexport::kText, text);
+}
+
+void SaveSourceText(App& app, ui::WindowId window) {
+  ui::FileRequest request;
+  request.title = "Save export font (.txt)";
+  request.patterns = "Text (*.txt)|*.txt|All files (*.*)|*.*";
+  const ui::FileAnswer answer = app.dialogs.SaveFile(request);
+  if (answer.path.empty()) return;
+  const std::string path = WithEnding(answer.path, ".txt");
+  SaveOrReport(app.dialogs, path, EncodeSourceText(app.gui.Text(window, srcexport::kText)));
+}
+
+void OpenSourceExport(App& app) {
+  ui::Gui& gui = app.gui;
+  const ui::WindowId main = app.st.mainWindow;
+  const bool mainOpen = gui.IsOpen(main);
+  const ui::WindowId win =
+      gui.OpenWindow(SourceExportDesc(mainOpen ? gui.WindowPosition(main) : ui::Point{}));
+  if (mainOpen) gui.SetWindowEnabled(main, false);
+
+  for (const char* caption : kSourceFormatCaptions)
+    gui.AddItem(win, srcexport::kFormatList, caption);
+  gui.SetSelected(win, srcexport::kFormatList, 0);
+  GenerateSourceText(app, win, 0);
+
+  gui.RunModal(win, [&](const ui::Event& e) {
+    if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
+    if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
+    switch (e.id) {
+      case srcexport::kFormatList:
+        GenerateSourceText(app, win, gui.Selected(win, srcexport::kFormatList));
+        break;
+      case srcexport::kSave:
+        SaveSourceText(app, win);
+        break;
+      case srcexport::kCancel:
+        return ui::Reply::Close;
+    }
+    return ui::Reply::Continue;
+  });
+
+  if (gui.IsOpen(win)) gui.CloseWindow(win);
+  if (gui.IsOpen(main)) {
+    gui.SetWindowEnabled(main, true);
+    gui.ActivateWindow(main);
+  }
+}
 
 }  // namespace gw

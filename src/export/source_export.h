@@ -4,7 +4,24 @@
 
 namespace gw {
 
-// The modal window that exports the current font as source text.
+constexpr const char* kSourceExportTitle = "Export font as...";
+
+// Widgets of the source export window.
+namespace srcexport {
+enum Widget { kLabel = 1, kFormatList, kText, kSave, kCancel };
+}
+
+// The modal window that exports the current font as source text: a list of formats, the
+// text of the chosen one in an editable field, and "Save" to write the field to a .txt file.
+// The main window is disabled while it is open; it returns when the window is closed.
 void OpenSourceExport(App& app);
+
+// Packs the current font slot and replaces the field's text with the lines of format 0-6;
+// any other format leaves the field empty.
+void GenerateSourceText(App& app, ui::WindowId window, int format);
+
+// Asks for a file name and writes the field's lines to it, ".txt" appended unless the name
+// ends with it. A failed save is reported in an "Error!" box.
+void SaveSourceText(App& app, ui::WindowId window);
 
 }  // namespace gw
