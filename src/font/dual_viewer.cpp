@@ -70,15 +70,14 @@ void CanvasMouse(App& app, const ui::Event& e) {
   }
   if (e.buttons != ui::kLeftButton) return;
   const int first = FirstSlot(st);
-  int slot = first, glyph = -1;
-  if (const int id = FindRegion(st.regions, hit::kDualFirst, kFirstSearchLast, e.x, e.y); id >= 0) {
-    glyph = id - hit::kDualFirst;
-  } else if (const int id2 = FindRegion(st.regions, hit::kDualSecond, kSecondSearchLast, e.x, e.y);
-             id2 >= 0) {
-    slot = first + 1;
-    glyph = id2 - hit::kDualSecond;
-  }
-  if (glyph < 0 || glyph >= kGlyphs) return;
+  const int inFirst = FindRegion(st.regions, hit::kDualFirst, kFirstSearchLast, e.x, e.y);
+  const int inSecond = FindRegion(st.regions, hit::kDualSecond, kSecondSearchLast, e.x, e.y);
+  if (inFirst < 0 && inSecond < 0) return;
+  // On the line between a row of the first font and the row of the second below it, the first
+  // font's glyph is taken.
+  const int slot = inFirst >= 0 ? first : first + 1;
+  const int glyph = inFirst >= 0 ? inFirst - hit::kDualFirst : inSecond - hit::kDualSecond;
+  if (glyph >= kGlyphs) return;
 
   ExchangeSlotColours(st, st.currentSlot, slot);
   st.currentSlot = slot;

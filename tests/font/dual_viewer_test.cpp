@@ -181,10 +181,6 @@ TEST_F(DualViewer, OpensBesideTheMainWindowOnceAndClosesByItsCloseBox) {
 TEST_F(DualViewer, StepsThroughThePairsAndStopsAtBothEnds) {
   FillSlots();
   OpenDualViewer(app);
-  auto shows = [&](int slot) {  // row 0 of glyph 0 of the first font, as the canvas shows it
-    return Canvas().ReadPixel(2 * 3, 0) ==
-           st.colours.Display(PixelRegister(st.fonts.Pixel(slot, 0, 3, 0)));
-  };
   const struct {
     int button;
     int first;
