@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sets/set_drawing.h"
 #include "view/view_drawing.h"
@@ -256,7 +257,6 @@ void OpenViewEditor(App& app) {
       app.gui.OpenWindow(ViewEditorDesc(st, {main.x + kBesideMain, main.y + kBesideMain}));
   app.viewEditorHandler = ViewEditorEvent;
   app.viewExportHandler = ViewExportEvent;
-  if (st.viewOnTop == kOn) app.gui.SetStayOnTop(st.viewEditor, true);
   DrawViewEditorWindow(app);
 }
 

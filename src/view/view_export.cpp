@@ -1,6 +1,7 @@
 #include "view/view_export.h"
 
 #include <string>
+#include <utility>
 
 #include "files/file_name.h"
 #include "files/save_report.h"
