@@ -56,7 +56,9 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
     EXPECT_EQ(std::vector<int>({d.x, d.y, d.width, d.height}),
               std::vector<int>({e.x, e.y, e.width, e.height}));
     EXPECT_EQ(d.caption, e.caption);
-    if (e.kind == K::CheckBox) EXPECT_FALSE(gui.Checked(Editor(), e.id));
+    if (e.kind == K::CheckBox) {
+      EXPECT_FALSE(gui.Checked(Editor(), e.id));
+    }
   }
   std::vector<std::string> menus;
   for (const ui::Menu& m : w.desc.menus) {

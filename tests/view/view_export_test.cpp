@@ -137,8 +137,9 @@ TEST_F(ViewExport, WindowShowsTheRegionAndKeepsItAcrossReopening) {
     EXPECT_EQ(std::vector<int>({d.x, d.y, d.width, d.height}),
               std::vector<int>({e.x, e.y, e.width, e.height}));
     EXPECT_EQ(gui.Text(Export(), e.id), e.caption);
-    if (e.kind == K::UpDown)
+    if (e.kind == K::UpDown) {
       EXPECT_EQ(std::vector<int>({d.minimum, d.maximum}), (std::vector<int>{0, 59}));
+    }
   }
   EXPECT_EQ(gui.Selected(Export(), vx::kWidthUpDown), 4);
 
