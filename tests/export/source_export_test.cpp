@@ -199,10 +199,14 @@ TEST_F(SourceExport, EachListEventRegeneratesTheSelectedFormat) {
 TEST_F(SourceExport, SaveWritesTheFieldAsItIsAndStaysOpen) {
   Choose(4);
   Save("basic");
-  Type("FONT\n\n  \xC3\xA9dited");
+  Type(
+      "FONT\n\n  \xC3\xA9"
+      "dited");
   Save("edited.txt");
   Step([this] { EXPECT_TRUE(gui.IsOpen(win)); });
-  ExpectText("FONT\n\n  \xC3\xA9dited");
+  ExpectText(
+      "FONT\n\n  \xC3\xA9"
+      "dited");
   Save("edited.txt");  // again, over the first file, after a second edit
   Type("second");
   Save("edited.txt");

@@ -73,7 +73,9 @@ const FakeGui::Widget& FakeGui::W(WindowId window, int widget) const {
 }
 
 void FakeGui::SetText(WindowId window, int widget, std::string_view text) {
-  W(window, widget).text = std::string(text);
+  Widget& w = W(window, widget);
+  w.text = std::string(text);
+  w.hasLines = !w.text.empty();
 }
 
 std::string FakeGui::Text(WindowId window, int widget) const {
@@ -104,8 +106,9 @@ int FakeGui::Selected(WindowId window, int widget) const {
 void FakeGui::AddItem(WindowId window, int widget, std::string_view text) {
   Widget& w = W(window, widget);
   if (w.desc.kind == WidgetKind::TextEditor) {
-    if (!w.text.empty()) w.text += '\n';
+    if (w.hasLines || !w.text.empty()) w.text += '\n';
     w.text += text;
+    w.hasLines = true;
     return;
   }
   w.items.emplace_back(text);

@@ -24,7 +24,8 @@ class FakeGui : public Gui {
     std::vector<std::string> items;
     Colour background = 0;
     PixelCanvas canvas;
-    int drawn = 0;  // EndDrawing calls
+    int drawn = 0;          // EndDrawing calls
+    bool hasLines = false;  // text editor: holds at least one line, maybe an empty one
   };
   struct Window {
     WindowDesc desc;
