@@ -83,42 +83,11 @@ TEST(ColourFileBytes, DecodeRefusesOtherMagicsAndTrustsNoByte) {
   EXPECT_EQ(Bytes(written.begin() + 14, written.begin() + 18), (Bytes{1, 2, 3, 0}));
 }
 
-struct ColourFiles : StartedApp {
-  fs::path dir;
-
-  void SetUp() override {
-    Startup(app);
-    dir = fs::temp_directory_path() /
-          ("gw_colour_files_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  void Answer(const std::string& path, int pattern = 0) {
-    dialogs.files.push_back({path, pattern});
-  }
-  static Bytes Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
+struct ColourFiles : FileTestApp {
   void Press(int widget) { MainDispatch(app, gui.Click(st.mainWindow, widget)); }
   void NextFont() { MainDispatch(app, {st.mainWindow, K::Menu, mw::kNextFontItem, 0, 0, 0, 0}); }
   Colour SwatchPixel(int reg) {
     return gui.W(st.mainWindow, RegisterSwatch(reg)).canvas.ReadPixel(5, 5);
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "message") m.push_back(a.title + ": " + a.text);
-    return m;
   }
 };
 

@@ -244,40 +244,9 @@ TEST(ProjectFileBytes, SaneFontNames) {
   for (const auto& [in, out] : cases) EXPECT_EQ(SaneFontName(in), out) << in;
 }
 
-struct ProjectFiles : StartedApp {
-  fs::path dir;
-
-  void SetUp() override {
-    Startup(app);
-    dir = fs::temp_directory_path() /
-          ("gw_project_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  void Answer(const std::string& path, int pattern = 0) {
-    dialogs.files.push_back({path, pattern});
-  }
-  static Bytes Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
+struct ProjectFiles : FileTestApp {
   std::string Status(int field) const { return gui.StatusText(st.mainWindow, field); }
   Colour Swatch(int widget) const { return gui.W(st.mainWindow, widget).canvas.ReadPixel(5, 5); }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "message") m.push_back(a.title + ": " + a.text);
-    return m;
-  }
   ui::Reply Menu(int item) { return MainDispatch(app, {st.mainWindow, ui::EventKind::Menu, item}); }
   // A state unlike the start one in every block the project holds.
   void Scribble() {

@@ -54,19 +54,7 @@ void ReferenceCanvas(ui::PixelCanvas& c, const AppState& st) {
     }
 }
 
-struct DualViewer : StartedApp {
-  fs::path dir;
-
-  void SetUp() override {
-    Startup(app);
-    dir = fs::temp_directory_path() /
-          ("gw_dual_viewer_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
+struct DualViewer : FileTestApp {
   ui::WindowId Viewer() const { return st.dualViewer; }
   ui::Reply Send(EventKind kind, int id, int x = 0, int y = 0, int buttons = 0) {
     return RouteEvent(app, {Viewer(), kind, id, x, y, buttons});
@@ -80,19 +68,6 @@ struct DualViewer : StartedApp {
   std::string Main(int widget) const { return gui.Text(st.mainWindow, widget); }
   std::string Status(int field) const { return gui.StatusText(st.mainWindow, field); }
 
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  void Answer(const std::string& path, int pattern = 0) {
-    dialogs.files.push_back({path, pattern});
-  }
-  static Bytes Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
   RawFont Packed(int slot) const {
     RawFont raw{};
     PackFont(st.fonts, slot, st.currentSlot, raw);
@@ -112,12 +87,6 @@ struct DualViewer : StartedApp {
         raw[i] = static_cast<std::uint8_t>(s * 16 + i / 8 + i % 8);
       UnpackFont(st.fonts, s, raw);
     }
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "message") m.push_back(a.title + ": " + a.text);
-    return m;
   }
 };
 

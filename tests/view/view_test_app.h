@@ -23,19 +23,7 @@ namespace gw::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct ViewApp : StartedApp {
-  std::filesystem::path dir;
-
-  void SetUp() override {
-    StartedApp::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("gw_view_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
+struct ViewApp : FileTestApp {
   // "View Editor >>>" on the main window.
   void PressViewEditorButton() {
     RouteEvent(app, {st.mainWindow, ui::EventKind::Widget, mw::kViewEditorButton});
@@ -53,26 +41,6 @@ struct ViewApp : StartedApp {
   void MouseOnCell(int x, int y, int buttons) { Mouse(16 * x + 8, 16 * y + 8, buttons); }
   const ui::PixelCanvas& ViewCanvas() const { return gui.W(Editor(), ve::kCanvas).canvas; }
   int ViewDrawn() const { return gui.W(Editor(), ve::kCanvas).drawn; }
-
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  void Answer(const std::string& path, int pattern = 0) {
-    dialogs.files.push_back({path, pattern});
-  }
-  static Bytes Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> m;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "message") m.push_back(a.title + ": " + a.text);
-    return m;
-  }
 };
 
 }  // namespace gw::testing
