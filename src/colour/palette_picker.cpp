@@ -14,16 +14,6 @@ constexpr int kFrame = 4;
 
 ui::WindowDesc PickerDesc(ui::Point at) {
   using K = ui::WidgetKind;
-  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption,
-                   unsigned flags) {
-    ui::WidgetDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.x = x, d.y = y, d.width = w, d.height = h;
-    d.caption = caption;
-    d.flags = flags;
-    return d;
-  };
   ui::WindowDesc d;
   d.title = kPalettePickerTitle;
   d.x = at.x + 300;
@@ -33,12 +23,12 @@ ui::WindowDesc PickerDesc(ui::Point at) {
   d.stayOnTop = true;
   const unsigned boxed = ui::kCentred | ui::kBorder;
   d.widgets = {
-      widget(K::Canvas, picker::kPalette, 10, 10, kPaletteImageWidth + kFrame,
-             kPaletteImageHeight + kFrame, "", ui::kSunken),
-      widget(K::Text, picker::kPreview, 180, 10, 60, 260, "", boxed),
-      widget(K::Text, picker::kChosen, 180, 280, 60, 20, "", boxed),
-      widget(K::Button, picker::kOk, 140, 310, 100, 20, "OK", 0),
-      widget(K::Text, picker::kHover, 10, 310, 60, 20, "", boxed),
+      ui::MakeWidget(K::Canvas, picker::kPalette, 10, 10, kPaletteImageWidth + kFrame,
+                     kPaletteImageHeight + kFrame, "", ui::kSunken),
+      ui::MakeWidget(K::Text, picker::kPreview, 180, 10, 60, 260, "", boxed),
+      ui::MakeWidget(K::Text, picker::kChosen, 180, 280, 60, 20, "", boxed),
+      ui::MakeWidget(K::Button, picker::kOk, 140, 310, 100, 20, "OK", 0),
+      ui::MakeWidget(K::Text, picker::kHover, 10, 310, 60, 20, "", boxed),
   };
   return d;
 }

@@ -26,14 +26,6 @@ constexpr ImageFormat kPng{kSavePngTitle, kPngPatterns, ".png", EncodePng};
 
 ui::WindowDesc ExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
-  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption) {
-    ui::WidgetDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.x = x, d.y = y, d.width = w, d.height = h;
-    d.caption = caption;
-    return d;
-  };
   const SheetSize first = SheetSizeAt(0);
   ui::WindowDesc d;
   d.title = kImageExportTitle;
@@ -41,17 +33,18 @@ ui::WindowDesc ExportDesc(ui::Point at) {
   d.y = at.y + 100;
   d.width = 570;
   d.height = 330;
-  ui::WidgetDesc scroll = widget(K::ScrollArea, imgexp::kScroll, 10, 50, 550, 280, "");
+  ui::WidgetDesc scroll = ui::MakeWidget(K::ScrollArea, imgexp::kScroll, 10, 50, 550, 280, "");
   scroll.child = imgexp::kSheet;
-  ui::WidgetDesc sheet = widget(K::Canvas, imgexp::kSheet, 0, 0, first.width, first.height, "");
+  ui::WidgetDesc sheet =
+      ui::MakeWidget(K::Canvas, imgexp::kSheet, 0, 0, first.width, first.height, "");
   sheet.canvasWidth = first.width;
   sheet.canvasHeight = first.height;
   d.widgets = {
-      widget(K::Text, imgexp::kScaleCaption, 20, 23, 70, 20, "Image scale:"),
-      widget(K::ComboBox, imgexp::kScale, 100, 20, 40, 20, ""),
-      widget(K::Text, imgexp::kSize, 260, 23, 130, 20, "Image size: "),
-      widget(K::Button, imgexp::kSaveBmp, 410, 20, 70, 20, "Save BMP"),
-      widget(K::Button, imgexp::kSavePng, 490, 20, 70, 20, "Save PNG"),
+      ui::MakeWidget(K::Text, imgexp::kScaleCaption, 20, 23, 70, 20, "Image scale:"),
+      ui::MakeWidget(K::ComboBox, imgexp::kScale, 100, 20, 40, 20, ""),
+      ui::MakeWidget(K::Text, imgexp::kSize, 260, 23, 130, 20, "Image size: "),
+      ui::MakeWidget(K::Button, imgexp::kSaveBmp, 410, 20, 70, 20, "Save BMP"),
+      ui::MakeWidget(K::Button, imgexp::kSavePng, 490, 20, 70, 20, "Save PNG"),
       scroll,
       sheet,
   };

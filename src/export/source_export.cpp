@@ -10,14 +10,6 @@ namespace {
 
 ui::WindowDesc SourceExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
-  auto widget = [](K kind, int id, int x, int y, int w, int h, const char* caption) {
-    ui::WidgetDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.x = x, d.y = y, d.width = w, d.height = h;
-    d.caption = caption;
-    return d;
-  };
   ui::WindowDesc d;
   d.title = kSourceExportTitle;
   d.x = at.x + 200;
@@ -25,11 +17,11 @@ ui::WindowDesc SourceExportDesc(ui::Point at) {
   d.width = 420;
   d.height = 580;
   d.widgets = {
-      widget(K::Text, srcexport::kLabel, 10, 10, 60, 20, "Export as.."),
-      widget(K::ComboBox, srcexport::kFormatList, 70, 10, 340, 20, ""),
-      widget(K::TextEditor, srcexport::kText, 10, 40, 400, 500, ""),
-      widget(K::Button, srcexport::kSave, 230, 550, 80, 20, "Save"),
-      widget(K::Button, srcexport::kCancel, 340, 550, 70, 20, "Cancel"),
+      ui::MakeWidget(K::Text, srcexport::kLabel, 10, 10, 60, 20, "Export as.."),
+      ui::MakeWidget(K::ComboBox, srcexport::kFormatList, 70, 10, 340, 20, ""),
+      ui::MakeWidget(K::TextEditor, srcexport::kText, 10, 40, 400, 500, ""),
+      ui::MakeWidget(K::Button, srcexport::kSave, 230, 550, 80, 20, "Save"),
+      ui::MakeWidget(K::Button, srcexport::kCancel, 340, 550, 70, 20, "Cancel"),
   };
   return d;
 }

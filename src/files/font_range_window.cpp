@@ -10,16 +10,6 @@ std::string RangeItemText(int glyph) {
 
 ui::WindowDesc FontRangeDesc(int x, int y) {
   using K = ui::WidgetKind;
-  auto widget = [](K kind, int id, int wx, int wy, int w, int h, const char* caption,
-                   unsigned flags) {
-    ui::WidgetDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.x = wx, d.y = wy, d.width = w, d.height = h;
-    d.caption = caption;
-    d.flags = flags;
-    return d;
-  };
   ui::WindowDesc d;
   d.title = kFontRangeTitle;
   d.x = x;
@@ -27,10 +17,10 @@ ui::WindowDesc FontRangeDesc(int x, int y) {
   d.width = 300;
   d.height = 50;
   d.widgets = {
-      widget(K::ComboBox, fr::kFrom, 10, 10, 70, 20, "", 0),
-      widget(K::Text, fr::kToLabel, 80, 10, 40, 20, "TO", ui::kCentred),
-      widget(K::ComboBox, fr::kTo, 120, 10, 70, 20, "", 0),
-      widget(K::Button, fr::kSave, 220, 10, 70, 20, "Save FNT", 0),
+      ui::MakeWidget(K::ComboBox, fr::kFrom, 10, 10, 70, 20, "", 0),
+      ui::MakeWidget(K::Text, fr::kToLabel, 80, 10, 40, 20, "TO", ui::kCentred),
+      ui::MakeWidget(K::ComboBox, fr::kTo, 120, 10, 70, 20, "", 0),
+      ui::MakeWidget(K::Button, fr::kSave, 220, 10, 70, 20, "Save FNT", 0),
   };
   return d;
 }

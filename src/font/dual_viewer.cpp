@@ -92,19 +92,6 @@ void CanvasMouse(App& app, const ui::Event& e) {
 
 ui::WindowDesc DualViewerDesc(int x, int y) {
   using K = ui::WidgetKind;
-  auto widget = [](K kind, int id, int wx, int wy, int w, int h, const char* caption,
-                   unsigned flags = 0) {
-    ui::WidgetDesc d;
-    d.kind = kind;
-    d.id = id;
-    d.x = wx;
-    d.y = wy;
-    d.width = w;
-    d.height = h;
-    d.caption = caption;
-    d.flags = flags;
-    return d;
-  };
   ui::WindowDesc d;
   d.title = kDualViewerTitle;
   d.x = x;
@@ -112,13 +99,14 @@ ui::WindowDesc DualViewerDesc(int x, int y) {
   d.width = 532;
   d.height = 300;
   d.widgets = {
-      widget(K::Canvas, dv::kCanvas, 10, 10, kCanvasWidth + 4, kCanvasHeight + 4, "", ui::kSunken),
-      widget(K::Button, dv::kSave, 10, 275, 100, 20, "Save dual font"),
-      widget(K::Button, dv::kLoad, 130, 275, 100, 20, "Load dual font"),
-      widget(K::Text, dv::kFontsText, 350, 277, 50, 18, "FONTS:"),
-      widget(K::Button, dv::kPrev, 400, 275, 30, 20, "<"),
-      widget(K::Text, dv::kPairText, 440, 275, 40, 18, "1 & 2", ui::kCentred | ui::kBorder),
-      widget(K::Button, dv::kNext, 490, 275, 30, 20, ">"),
+      ui::MakeWidget(K::Canvas, dv::kCanvas, 10, 10, kCanvasWidth + 4, kCanvasHeight + 4, "",
+                     ui::kSunken),
+      ui::MakeWidget(K::Button, dv::kSave, 10, 275, 100, 20, "Save dual font"),
+      ui::MakeWidget(K::Button, dv::kLoad, 130, 275, 100, 20, "Load dual font"),
+      ui::MakeWidget(K::Text, dv::kFontsText, 350, 277, 50, 18, "FONTS:"),
+      ui::MakeWidget(K::Button, dv::kPrev, 400, 275, 30, 20, "<"),
+      ui::MakeWidget(K::Text, dv::kPairText, 440, 275, 40, 18, "1 & 2", ui::kCentred | ui::kBorder),
+      ui::MakeWidget(K::Button, dv::kNext, 490, 275, 30, 20, ">"),
   };
   return d;
 }

@@ -53,6 +53,23 @@ struct WidgetDesc {
   int canvasWidth = 0, canvasHeight = 0;  // canvas inside a scroll area: its full size
 };
 
+// A widget description from the columns of a widget table.
+inline WidgetDesc MakeWidget(WidgetKind kind, int id, int x, int y, int width, int height,
+                             std::string caption = {}, unsigned flags = 0,
+                             std::string tooltip = {}) {
+  WidgetDesc d;
+  d.kind = kind;
+  d.id = id;
+  d.x = x;
+  d.y = y;
+  d.width = width;
+  d.height = height;
+  d.caption = std::move(caption);
+  d.flags = flags;
+  d.tooltip = std::move(tooltip);
+  return d;
+}
+
 struct MenuItem {
   int id = -1;          // -1 is a separator
   std::string caption;  // a tab separates the shortcut text shown at the right

@@ -21,20 +21,6 @@ constexpr int kMaxHeight = 700;
 constexpr int kBesideMain = 100;   // the editor opens this far right of and below the main window
 constexpr int kBesideEditor = 50;  // the export window, from the editor
 
-ui::WidgetDesc W(ui::WidgetKind kind, int id, int x, int y, int w, int h, std::string caption = {},
-                 unsigned flags = 0) {
-  ui::WidgetDesc d;
-  d.kind = kind;
-  d.id = id;
-  d.x = x;
-  d.y = y;
-  d.width = w;
-  d.height = h;
-  d.caption = std::move(caption);
-  d.flags = flags;
-  return d;
-}
-
 unsigned CheckedIf(int setting) {
   return setting == kOn ? ui::kChecked : 0u;
 }
@@ -238,13 +224,15 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kOnTopItem, "Always On Top"}}},
   };
   d.widgets = {
-      W(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
-      W(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),
-      W(K::CheckBox, ve::kSetDrawBox, 60, 410, 60, 20, "Set draw", CheckedIf(st.viewSetDraw)),
-      W(K::CheckBox, ve::kOnTopBox, 130, 410, 90, 20, "Always On Top", CheckedIf(st.viewOnTop)),
-      W(K::Button, ve::kClearButton, 230, 410, 80, 20, "Clear"),
-      W(K::Button, ve::kLoadButton, 330, 410, 90, 20, "Load View"),
-      W(K::Button, ve::kSaveButton, 430, 410, 90, 20, "Save View"),
+      ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
+      ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),
+      ui::MakeWidget(K::CheckBox, ve::kSetDrawBox, 60, 410, 60, 20, "Set draw",
+                     CheckedIf(st.viewSetDraw)),
+      ui::MakeWidget(K::CheckBox, ve::kOnTopBox, 130, 410, 90, 20, "Always On Top",
+                     CheckedIf(st.viewOnTop)),
+      ui::MakeWidget(K::Button, ve::kClearButton, 230, 410, 80, 20, "Clear"),
+      ui::MakeWidget(K::Button, ve::kLoadButton, 330, 410, 90, 20, "Load View"),
+      ui::MakeWidget(K::Button, ve::kSaveButton, 430, 410, 90, 20, "Save View"),
   };
   return d;
 }

@@ -54,19 +54,6 @@ void ForRegionCells(const ViewMap& view, const ExportRegion& r, Put put) {
       if (view.At(x, y) != kViewEmpty) put(view.At(x, y));
 }
 
-ui::WidgetDesc W(ui::WidgetKind kind, int id, int x, int y, int w, int h,
-                 std::string caption = {}) {
-  ui::WidgetDesc d;
-  d.kind = kind;
-  d.id = id;
-  d.x = x;
-  d.y = y;
-  d.width = w;
-  d.height = h;
-  d.caption = std::move(caption);
-  return d;
-}
-
 struct ExportKind {
   const char* title;
   const char* patterns;
@@ -152,17 +139,19 @@ ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at) {
   d.stayOnTop = true;
   for (const RegionNumber& n : kNumbers) {
     const int value = region.*n.member;
-    d.widgets.push_back(W(K::Text, n.label, n.x, n.y + 2, 50, 20, n.caption));
-    d.widgets.push_back(W(K::DigitField, n.field, n.x + 50, n.y, 30, 20, std::to_string(value)));
-    ui::WidgetDesc upDown = W(K::UpDown, n.upDown, n.x + 90, n.y, 10, 20);
+    d.widgets.push_back(ui::MakeWidget(K::Text, n.label, n.x, n.y + 2, 50, 20, n.caption));
+    d.widgets.push_back(
+        ui::MakeWidget(K::DigitField, n.field, n.x + 50, n.y, 30, 20, std::to_string(value)));
+    ui::WidgetDesc upDown = ui::MakeWidget(K::UpDown, n.upDown, n.x + 90, n.y, 10, 20);
     upDown.minimum = 0;
     upDown.maximum = kUpDownTop;
     upDown.value = value;
     d.widgets.push_back(upDown);
   }
-  d.widgets.push_back(W(K::Button, vx::kCancelButton, 10, 90, 70, 20, "Cancel"));
-  d.widgets.push_back(W(K::Button, vx::kSaveCharsButton, 90, 90, 70, 20, "Save chars"));
-  d.widgets.push_back(W(K::Button, vx::kSaveBinButton, 170, 90, 70, 20, "Save bin"));
+  d.widgets.push_back(ui::MakeWidget(K::Button, vx::kCancelButton, 10, 90, 70, 20, "Cancel"));
+  d.widgets.push_back(
+      ui::MakeWidget(K::Button, vx::kSaveCharsButton, 90, 90, 70, 20, "Save chars"));
+  d.widgets.push_back(ui::MakeWidget(K::Button, vx::kSaveBinButton, 170, 90, 70, 20, "Save bin"));
   return d;
 }
 
