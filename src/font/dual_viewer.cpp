@@ -200,9 +200,9 @@ void LoadDualFont(App& app) {
     st.rawFont = i == 0 ? font.first : font.second;
     UnpackFont(st.fonts, slot, st.rawFont);
   }
+  // Status field 1 keeps the name it shows until the next change of slot, even when the
+  // current slot is one of the pair just renamed.
   RedrawAll(app);
-  // The current slot may be one of the pair, renamed just now.
-  ShowFontName(app);
 }
 
 void SaveDualFont(App& app) {

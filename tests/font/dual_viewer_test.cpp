@@ -509,11 +509,14 @@ TEST_F(DualViewer, ALoadThatCannotReadChangesNothingAndSaysNothing) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DualViewer, ALoadIntoTheCurrentSlotNamesItInTheStatusBar) {
+TEST_F(DualViewer, ALoadIntoTheCurrentSlotRenamesItAtTheNextSlotChange) {
   OpenDualViewer(app);
   Write(Path("pair.fn2"), Bytes(2048, 0x18));
   Answer(Path("pair.fn2"));
   Press(dv::kLoad);
+  EXPECT_EQ(Status(mw::kFontField), "Font: Default.fnt");
+  MainDispatch(app, {st.mainWindow, ui::EventKind::Menu, mw::kNextFontItem});
+  MainDispatch(app, {st.mainWindow, ui::EventKind::Menu, mw::kPrevFontItem});
   EXPECT_EQ(Status(mw::kFontField), "Font: Font_1.fnt");
   EXPECT_EQ(st.fonts.Pixel(1, 0, 3, 0), 1);  // the main window's canvases follow too
   EXPECT_EQ(gui.W(st.mainWindow, mw::kOverview).canvas.ReadPixel(7, 0), st.colours.Display(kLum));
