@@ -23,18 +23,10 @@ namespace {
 using testing::Collect;
 using testing::OfKind;
 
+// A widget of the table, flags before the caption as most tests here set them.
 WidgetDesc Make(WidgetKind kind, int id, int x, int y, int w, int h, unsigned flags = 0,
                 std::string caption = {}) {
-  WidgetDesc d;
-  d.kind = kind;
-  d.id = id;
-  d.x = x;
-  d.y = y;
-  d.width = w;
-  d.height = h;
-  d.flags = flags;
-  d.caption = std::move(caption);
-  return d;
+  return gw::ui::MakeWidget(kind, id, x, y, w, h, std::move(caption), flags);
 }
 
 WindowDesc Window(std::vector<WidgetDesc> widgets, int w = 300, int h = 200) {
