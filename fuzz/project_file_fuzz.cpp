@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "file_bytes_model.h"
-#include "files/project_file.h"
+#include "project/project_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "context/main_window.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "font/dual_font_file.h"

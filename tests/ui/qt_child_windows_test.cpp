@@ -7,12 +7,12 @@
 #include <set>
 
 // The program's headers before Qt's, whose `slots` macro would break the font store's member.
-#include "app/app.h"
 #include "colour/palette_picker.h"
+#include "context/app.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
-#include "files/font_files.h"
 #include "font/dual_viewer.h"
+#include "font/font_files.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "view/view_editor.h"
 

@@ -1,4 +1,4 @@
-#include "files/project_file.h"
+#include "project/project_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "files/save_report.h"
 #include "started_app.h"
 

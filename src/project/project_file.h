@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 

@@ -1,9 +1,9 @@
-#include "files/project_file.h"
+#include "project/project_file.h"
 
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "context/main_window.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_name.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "colour/colour_files.h"
-#include "files/font_files.h"
-#include "files/project_file.h"
 #include "font/dual_font_file.h"
 #include "font/dual_viewer.h"
+#include "font/font_files.h"
+#include "project/project_file.h"
 #include "sets/set_files.h"
 #include "started_app.h"
 #include "view/view_file.h"

@@ -1,13 +1,13 @@
-#include "files/font_files.h"
+#include "font/font_files.h"
 
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "files/byte_reader.h"
 #include "files/file_name.h"
-#include "files/font_range_window.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "font/font_range_window.h"
 
 namespace gw {
 
