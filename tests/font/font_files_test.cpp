@@ -1,4 +1,4 @@
-#include "files/font_files.h"
+#include "font/font_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "files/font_range_window.h"
+#include "context/main_window.h"
 #include "files/save_report.h"
+#include "font/font_range_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

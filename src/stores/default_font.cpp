@@ -1,6 +1,6 @@
 // The Atari's standard character set in internal code order: glyphs 0-63 are ATASCII 32-95,
 // 64-95 the graphics characters of ATASCII 0-31, 96-127 those of ATASCII 96-127.
-#include "font/font_store.h"
+#include "stores/font_store.h"
 
 namespace gw {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "app/hit_regions.h"
-#include "colour/colour_registers.h"
-#include "files/font_file_names.h"
-#include "font/font_store.h"
-#include "sets/set_store.h"
+#include "context/hit_regions.h"
+#include "stores/colour_registers.h"
+#include "stores/font_file_names.h"
+#include "stores/font_store.h"
+#include "stores/set_store.h"
+#include "stores/view_map.h"
 #include "ui/event.h"
-#include "view/view_map.h"
 
 namespace gw {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/dialogs.h"
 #include "ui/gui.h"
 

@@ -1,4 +1,4 @@
-#include "font/font_store.h"
+#include "stores/font_store.h"
 
 #include <gtest/gtest.h>
 

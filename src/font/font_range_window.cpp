@@ -1,4 +1,4 @@
-#include "files/font_range_window.h"
+#include "font/font_range_window.h"
 
 #include "font/glyph_text.h"
 

@@ -1,4 +1,4 @@
-#include "sets/set_ops.h"
+#include "context/set_ops.h"
 
 #include <gtest/gtest.h>
 

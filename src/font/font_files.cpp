@@ -1,13 +1,13 @@
-#include "files/font_files.h"
+#include "font/font_files.h"
 
 #include <algorithm>
 
-#include "app/main_window.h"
-#include "files/atomic_save.h"
+#include "context/main_window.h"
 #include "files/byte_reader.h"
 #include "files/file_name.h"
-#include "files/font_range_window.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
+#include "font/font_range_window.h"
 
 namespace gw {
 
@@ -58,7 +58,7 @@ void LoadFontFile(App& app) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kLoadTitle, names.path, kFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kRawFontSize);
   if (!bytes) return;
   st.rawFont = DecodeFontFile(*bytes);
   names.shortName = FileNamePart(answer.path, kFolderSeparator);

@@ -1,4 +1,4 @@
-#include "app/hit_regions.h"
+#include "context/hit_regions.h"
 
 #include <algorithm>
 
