@@ -3,6 +3,7 @@
 // What the loaders of the fixed-layout files must read from any input, modelled byte by byte:
 // little-endian numbers zero-filled past the end, view cells and colours as the stores keep
 // them, and the canonical bytes a save writes back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -32,7 +33,9 @@ inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 // The first `count` bytes from `offset`, zero-filled where the input ends.
 inline void PutBytesOrZero(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes,
                            std::size_t offset, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) out.push_back(ByteOrZero(bytes, offset + i));
+  const std::size_t there = offset < bytes.size() ? std::min(count, bytes.size() - offset) : 0;
+  out.insert(out.end(), bytes.begin() + offset, bytes.begin() + offset + there);
+  out.resize(out.size() + count - there, 0);
 }
 
 // A view cell read from a file: -1 empty, 0-127 a glyph, 128-254 an inverse glyph; any other
@@ -77,6 +80,16 @@ inline void CheckFontImage(const RawFont& font, std::span<const std::uint8_t> by
                            std::size_t offset) {
   for (std::size_t i = 0; i < font.size(); ++i)
     GW_FUZZ_CHECK(font[i] == ByteOrZero(bytes, offset + i));
+}
+
+// Glyph `g` of a font image as the store must hold it: every pixel 0 or 1, set exactly where
+// its row byte has the bit, bit 7 the leftmost column.
+inline GlyphGrid ModelGlyph(const RawFont& font, int g) {
+  GlyphGrid grid;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      grid.px[y][x] = static_cast<std::uint8_t>((font[8 * g + y] >> (7 - x)) & 1);
+  return grid;
 }
 
 // The set cell bytes as a save writes them: glyph codes kept, every other byte the empty mark.

@@ -2,28 +2,27 @@
 
 namespace gw {
 
+// Both go row by row over the glyphs' pixels rather than through the pixel accessors, which
+// sanitizer builds do not inline.
 void PackFont(const FontStore& fonts, int slot, int currentSlot, RawFont& buffer) {
   const int s = slot == -1 ? currentSlot : slot;
-  buffer.fill(0);
-  for (int g = 0; g < kGlyphs; ++g) {
-    const GlyphGrid& grid = fonts.Glyph(s, g);
-    for (int y = 0; y < 8; ++y) {
-      std::uint8_t b = 0;
-      for (int x = 0; x < 8; ++x)
-        if (grid.Get(x, y) == 1) b |= static_cast<std::uint8_t>(0x80u >> x);
-      buffer[8 * g + y] = b;
+  auto out = buffer.begin();
+  for (int g = 0; g < kGlyphs; ++g)
+    for (const auto& row : fonts.Glyph(s, g).px) {
+      unsigned b = 0;
+      for (const std::uint8_t pixel : row) b = (b << 1) | (pixel == 1 ? 1u : 0u);
+      *out++ = static_cast<std::uint8_t>(b);
     }
-  }
 }
 
 void UnpackFont(FontStore& fonts, int slot, const RawFont& buffer) {
-  for (int g = 0; g < kGlyphs; ++g) {
-    GlyphGrid& grid = fonts.Glyph(slot, g);
-    for (int y = 0; y < 8; ++y) {
-      const std::uint8_t b = buffer[8 * g + y];
-      for (int x = 0; x < 8; ++x) grid.Set(x, y, (b & (0x80u >> x)) != 0 ? 1 : 0);
+  auto in = buffer.begin();
+  for (int g = 0; g < kGlyphs; ++g)
+    for (auto& row : fonts.Glyph(slot, g).px) {
+      unsigned b = *in++;
+      for (auto pixel = row.rbegin(); pixel != row.rend(); ++pixel, b >>= 1)
+        *pixel = static_cast<std::uint8_t>(b & 1u);
     }
-  }
 }
 
 void LoadDefaultFont(RawFont& buffer) {
