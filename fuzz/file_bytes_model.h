@@ -27,7 +27,9 @@ inline std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t i) {
 }
 
 inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  const std::size_t at = out.size();
+  out.resize(at + 4);
+  for (std::size_t k = 0; k < 4; ++k) out[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
 // The first `count` bytes from `offset`, zero-filled where the input ends.
@@ -96,15 +98,17 @@ inline GlyphGrid ModelGlyph(const RawFont& font, int g) {
 inline void PutCanonicalSetCells(std::vector<std::uint8_t>& out,
                                  std::span<const std::uint8_t> bytes, std::size_t offset,
                                  std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t b = ByteOrZero(bytes, offset + i);
-    out.push_back(b <= 127 ? b : 0xFF);
-  }
+  const std::size_t at = out.size();
+  PutBytesOrZero(out, bytes, offset, count);
+  for (std::size_t i = at; i < out.size(); ++i)
+    if (out[i] > 127) out[i] = 0xFF;
 }
 
 inline void CheckSameBytes(const std::vector<std::uint8_t>& got,
                            const std::vector<std::uint8_t>& want) {
   GW_FUZZ_CHECK(got.size() == want.size());
+  if (got == want) return;
+  // The first difference, for the report.
   for (std::size_t i = 0; i < want.size(); ++i) GW_FUZZ_CHECK(got[i] == want[i]);
 }
 
