@@ -115,6 +115,7 @@ class HandlerHarness {
     Startup(app);
     MakeDistinct(app.st);
     start = app.st;
+    shownAtStart = gui.Win(app.st.mainWindow);
   }
   ~HandlerHarness() {
     std::error_code ignored;
@@ -123,9 +124,18 @@ class HandlerHarness {
   HandlerHarness(const HandlerHarness&) = delete;
   HandlerHarness& operator=(const HandlerHarness&) = delete;
 
-  // Every run starts from the same state, with the input in its file.
+  // Every run starts from the same state, with the input in its file, and the main window
+  // shows again the texts and colours it had after start-up, so that what a run shows is its
+  // own doing.
   void Begin(std::span<const std::uint8_t> bytes) {
     app.st = start;
+    ui::FakeGui::Window& main = gui.Win(app.st.mainWindow);
+    main.status = shownAtStart.status;
+    for (auto& [number, widget] : main.widgets) {
+      const ui::FakeGui::Widget& before = shownAtStart.widgets.at(number);
+      widget.text = before.text;
+      widget.background = before.background;
+    }
     WriteFileOrAbort(input, bytes);
   }
 
@@ -155,6 +165,8 @@ class HandlerHarness {
   std::string output;
 
  private:
+  ui::FakeGui::Window shownAtStart;
+
   static std::filesystem::path Scratch() {
     const std::filesystem::path shm = "/dev/shm";
     if (::access(shm.c_str(), W_OK | X_OK) == 0) return shm;
