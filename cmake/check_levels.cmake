@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(GW_LEVELS
   ui 0
   files 1  stores 1  ui/testing 1
-  context 2
+  context 2  pictures 2
   colour 3  export 3
   font 4
   sets 5
