@@ -127,6 +127,7 @@ enum MenuItemId {
   kSetClearBitsItem,
   kExportSetBinItem,
   kUndoItem,
+  kImportImageItem = 36,  // the end of the Font menu
 };
 
 // Status bar fields.
