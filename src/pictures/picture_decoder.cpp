@@ -21,10 +21,12 @@ DecodedPicture Refused(std::string why) {
   return result;
 }
 
-// The size check every picture passes: a side of 1 to kMaxPictureSide, then the caller's own.
+// The size check every picture passes: sides of 1 to kMaxPictureSide, at most
+// kMaxPicturePixels, then the caller's own.
 std::string CheckSize(int width, int height, const PictureSizeCheck& check) {
   if (width <= 0 || height <= 0) return "The picture has no pixels.";
-  if (width > kMaxPictureSide || height > kMaxPictureSide)
+  if (width > kMaxPictureSide || height > kMaxPictureSide ||
+      static_cast<long long>(width) * height > kMaxPicturePixels)
     return "The picture is " + std::to_string(width) + "x" + std::to_string(height) +
            " pixels, too large to read.";
   return check ? check(width, height) : std::string();

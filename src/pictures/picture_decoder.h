@@ -22,8 +22,10 @@ struct DecodedPicture {
 // has a large picture decoded.
 using PictureSizeCheck = std::function<std::string(int width, int height)>;
 
-// Pictures wider or higher than this are refused whatever the check says.
+// Pictures wider or higher than this, or of more pixels, are refused whatever the check says:
+// a few bytes of PNG can claim a picture of gigabytes.
 constexpr int kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 1LL << 24;
 
 // A PNG (any colour type and bit depth; alpha and transparency are dropped, 16-bit channels cut
 // to 8) or a BMP (uncompressed 24-bit, or 32-bit plain or with channel masks), told apart by

@@ -300,6 +300,8 @@ TEST(DecodeBmp, RefusesWhatItCannotRead) {
        "The BMP picture has no valid size."},
       {"too wide", WriteBmp(20000, 1, 24, 0, row2x1),
        "The picture is 20000x1 pixels, too large to read."},
+      {"too many pixels", WriteBmp(8192, 8192, 24, 0, row2x1),
+       "The picture is 8192x8192 pixels, too large to read."},
       {"rows missing", WriteBmp(2, 3, 24, 0, row2x1), "The BMP file ends before its pixels do."},
       {"pixels after the end", pastEnd, "The BMP file ends before its pixels do."},
       {"pixels inside the headers", intoHeader, "The BMP file ends before its pixels do."},
