@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/atomic_save.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "pictures/font_sheet_reader.h"
 
@@ -14,7 +14,7 @@ void ImportFontImage(App& app) {
       app.dialogs.OpenFile({kImportImageTitle, "", kImportImagePatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kMaxSheetFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no sheet is refused without a question.
   const SheetFont sheet = ReadFontSheet(*bytes, st.displayMode, st.colours);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,6 +12,10 @@
 #include "ui/pixel_canvas.h"
 
 namespace gw {
+
+// How much of a picture file a sheet import reads: a sheet is at most 1024 x 256 pixels, about
+// 1 MB as a 32-bit BMP, and far less as PNG, so this leaves room for any metadata around it.
+constexpr std::size_t kMaxSheetFileSize = 32u * 1024u * 1024u;
 
 // A font read back from a picture sheet, or why the picture is none.
 struct SheetFont {

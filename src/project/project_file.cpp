@@ -4,10 +4,10 @@
 
 #include "colour/colour_panel.h"
 #include "context/main_window.h"
-#include "files/atomic_save.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "sets/set_files.h"
 
@@ -155,7 +155,9 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
     p.slotColours = colours;
   }
   // A file of exactly the fixed size is of the form before the names: it keeps them.
-  if (bytes.size() > kProjectNamesAt) p.names = NameLines(bytes.subspan(kProjectNamesAt));
+  if (bytes.size() > kProjectNamesAt)
+    p.names = NameLines(
+        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt));
   return p;
 }
 
@@ -164,7 +166,7 @@ void LoadProject(App& app) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kOpenTitle, st.projectPath, kPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kProjectMaxSize);
   if (!bytes) return;
   const std::optional<Project> project = DecodeProject(*bytes);
   if (!project) {
