@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // ---- building test files -------------------------------------------------------------------
 
-struct PngSpec {
+struct PngLayout {
   int width = 0, height = 0, colourType = PNG_COLOR_TYPE_RGB, depth = 8;
   bool interlaced = false;
   std::vector<Bytes> rows;  // packed as the colour type and depth store them
@@ -29,8 +29,8 @@ struct PngSpec {
   Bytes paletteAlpha;  // a tRNS chunk for the palette
 };
 
-PngSpec Spec(int type, int depth, bool interlaced, std::vector<Bytes> rows,
-             std::vector<png_color> palette = {}, Bytes paletteAlpha = {}) {
+PngLayout Layout(int type, int depth, bool interlaced, std::vector<Bytes> rows,
+                 std::vector<png_color> palette = {}, Bytes paletteAlpha = {}) {
   return {
       3, 2, type, depth, interlaced, std::move(rows), std::move(palette), std::move(paletteAlpha)};
 }
@@ -41,25 +41,25 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 }
 void NoFlush(png_structp) {}
 
-Bytes WritePng(PngSpec spec) {
+Bytes WritePng(PngLayout layout) {
   Bytes out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   std::vector<png_bytep> rows;
-  for (Bytes& r : spec.rows) rows.push_back(r.data());
+  for (Bytes& r : layout.rows) rows.push_back(r.data());
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return {};
   }
   png_set_write_fn(png, &out, Append, NoFlush);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colourType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, layout.width, layout.height, layout.depth, layout.colourType,
+               layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty())
-    png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-  if (!spec.paletteAlpha.empty())
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()),
-                 nullptr);
+  if (!layout.palette.empty())
+    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+  if (!layout.paletteAlpha.empty())
+    png_set_tRNS(png, info, layout.paletteAlpha.data(),
+                 static_cast<int>(layout.paletteAlpha.size()), nullptr);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, info);
@@ -114,41 +114,41 @@ TEST(DecodePng, EveryColourTypeAndDepthComesOutAsRgb) {
     palette.push_back({png_byte(Red(c)), png_byte(Green(c)), png_byte(Blue(c))});
   struct Case {
     const char* name;
-    PngSpec spec;
+    PngLayout layout;
     std::vector<Colour> expected;
   };
   const std::vector<Case> cases = {
       {"rgb 8",
-       Spec(PNG_COLOR_TYPE_RGB, 8, false,
-            {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {255, 255, 0, 0, 0, 0, 255, 255, 255}}),
+       Layout(PNG_COLOR_TYPE_RGB, 8, false,
+              {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {255, 255, 0, 0, 0, 0, 255, 255, 255}}),
        colours},
       {"rgb 16",
-       Spec(PNG_COLOR_TYPE_RGB, 16, false,
-            {{255, 1, 0, 0, 0, 0, 0, 0, 255, 2, 0, 0, 0, 0, 0, 0, 255, 3},
-             {255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0}}),
+       Layout(PNG_COLOR_TYPE_RGB, 16, false,
+              {{255, 1, 0, 0, 0, 0, 0, 0, 255, 2, 0, 0, 0, 0, 0, 0, 255, 3},
+               {255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0}}),
        colours},
       {"rgba 8",
-       Spec(PNG_COLOR_TYPE_RGBA, 8, false,
-            {{255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255},
-             {255, 255, 0, 9, 0, 0, 0, 0, 255, 255, 255, 255}}),
+       Layout(PNG_COLOR_TYPE_RGBA, 8, false,
+              {{255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255},
+               {255, 255, 0, 9, 0, 0, 0, 0, 255, 255, 255, 255}}),
        colours},
       {"palette 4 with tRNS",
-       Spec(PNG_COLOR_TYPE_PALETTE, 4, false, {{0x01, 0x20}, {0x34, 0x50}}, palette, {0, 128}),
+       Layout(PNG_COLOR_TYPE_PALETTE, 4, false, {{0x01, 0x20}, {0x34, 0x50}}, palette, {0, 128}),
        colours},
       {"palette 8 interlaced",
-       Spec(PNG_COLOR_TYPE_PALETTE, 8, true, {{0, 1, 2}, {3, 4, 5}}, palette, {}), colours},
-      {"grey 1", Spec(PNG_COLOR_TYPE_GRAY, 1, false, {{0x40}, {0xC0}}), greys},
-      {"grey 8 interlaced", Spec(PNG_COLOR_TYPE_GRAY, 8, true, {{0, 255, 0}, {255, 255, 0}}),
+       Layout(PNG_COLOR_TYPE_PALETTE, 8, true, {{0, 1, 2}, {3, 4, 5}}, palette, {}), colours},
+      {"grey 1", Layout(PNG_COLOR_TYPE_GRAY, 1, false, {{0x40}, {0xC0}}), greys},
+      {"grey 8 interlaced", Layout(PNG_COLOR_TYPE_GRAY, 8, true, {{0, 255, 0}, {255, 255, 0}}),
        greys},
       {"grey+alpha 16",
-       Spec(PNG_COLOR_TYPE_GRAY_ALPHA, 16, false,
-            {{0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 1, 0},
-             {255, 255, 7, 7, 255, 255, 0, 0, 0, 0, 0, 0}}),
+       Layout(PNG_COLOR_TYPE_GRAY_ALPHA, 16, false,
+              {{0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 1, 0},
+               {255, 255, 7, 7, 255, 255, 0, 0, 0, 0, 0, 0}}),
        greys},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes file = WritePng(c.spec);
+    const Bytes file = WritePng(c.layout);
     ASSERT_FALSE(file.empty());
     const DecodedPicture d = DecodePicture(file);
     ASSERT_TRUE(d) << d.error;
