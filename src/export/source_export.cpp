@@ -1,6 +1,6 @@
 #include "export/source_export.h"
 
-#include "export/source_text.h"
+#include "formats/source_text.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "context/main_window.h"
-#include "export/source_text.h"
+#include "formats/source_text.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 

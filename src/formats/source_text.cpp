@@ -1,4 +1,4 @@
-#include "export/source_text.h"
+#include "formats/source_text.h"
 
 #include <cstdio>
 
