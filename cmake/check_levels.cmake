@@ -18,7 +18,7 @@ set(GW_LEVELS
   view 7
   project 8
   ui/qt 9
-  app 10)
+  app 10  cli 10)
 
 if(NOT SRC)
   message(FATAL_ERROR "check_levels: SRC is not set")
