@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "formats/colour_file.h"
 #include "formats/font_file.h"
 #include "formats/project_format.h"
@@ -72,13 +72,13 @@ std::optional<std::string> LoadColours(AppState& st, const std::string&,
 
 const InputKind kInputs[] = {
     {".proj", "a project", DataBit(Data::Font) | DataBit(Data::Set) | DataBit(Data::View),
-     LoadProjectFile},
-    {".sets", "all sets", DataBit(Data::Set), LoadSets},
-    {".set", "a set", DataBit(Data::Set), LoadSet},
-    {".ved", "a view", DataBit(Data::View), LoadView},
-    {".col", "colours", 0, LoadColours},
-    {"", "a font", DataBit(Data::Font),
-     LoadFont},  // any other ending, as the editor loads any file
+     kProjectMaxSize, LoadProjectFile},
+    {".sets", "all sets", DataBit(Data::Set), kAllSetsFileSize, LoadSets},
+    {".set", "a set", DataBit(Data::Set), kSetFileSize, LoadSet},
+    {".ved", "a view", DataBit(Data::View), kViewFileSize, LoadView},
+    {".col", "colours", 0, kColourFileSize, LoadColours},
+    // Any other ending: the editor loads any file as a font.
+    {"", "a font", DataBit(Data::Font), kRawFontSize, LoadFont},
 };
 
 bool EndsWith(const std::string& path, const std::string& ending) {
@@ -91,14 +91,13 @@ std::string ReadProblem(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
   if (S_ISDIR(info.st_mode)) return "is a folder";
   if (!S_ISREG(info.st_mode)) return "is not a regular file";
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileSize) return "is too large";
   return "cannot be read";
 }
 
 // Reads the file and hands it to the kind's loader.
 std::optional<Failure> Load(AppState& st, const std::string& path, const InputKind& kind,
                             const Options& o) {
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadFileStart(path, kind.readBytes);
   if (!bytes) return Failure{path, ReadProblem(path)};
   if (auto wrong = kind.load(st, path, *bytes, o)) return Failure{path, *wrong};
   return std::nullopt;

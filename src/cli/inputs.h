@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,10 @@ struct Failure {
 
 // A kind of input file, told by its ending, with what of the state it fills.
 struct InputKind {
-  const char* ending;  // compared in any case; "" stands for every other ending (a font)
-  const char* what;    // for messages: "a font", "a view"
-  unsigned data;       // DataBit of each Data the file holds
+  const char* ending;     // compared in any case; "" stands for every other ending (a font)
+  const char* what;       // for messages: "a font", "a view"
+  unsigned data;          // DataBit of each Data the file holds
+  std::size_t readBytes;  // how much of the file the editor's loader reads
   // Puts the file's content into the state as the editor's loader does; a message when the
   // bytes are of another kind.
   std::optional<std::string> (*load)(AppState& st, const std::string& path,

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "context/main_window.h"
-#include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "font/font_range_window.h"
 
@@ -39,7 +39,7 @@ void LoadFontFile(App& app) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kLoadTitle, names.path, kFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kRawFontSize);
   if (!bytes) return;
   st.rawFont = DecodeFontFile(*bytes);
   names.shortName = FileNamePart(answer.path, kFolderSeparator);

@@ -119,7 +119,9 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
     p.slotColours = colours;
   }
   // A file of exactly the fixed size is of the form before the names: it keeps them.
-  if (bytes.size() > kProjectNamesAt) p.names = NameLines(bytes.subspan(kProjectNamesAt));
+  if (bytes.size() > kProjectNamesAt)
+    p.names = NameLines(
+        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt));
   return p;
 }
 

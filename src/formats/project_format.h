@@ -34,6 +34,9 @@ constexpr std::size_t kProjectNamesAt = 22614;
 
 // Longest font name a project keeps, in bytes of UTF-8.
 constexpr std::size_t kMaxFontNameBytes = 255;
+// A project is read no further than ten name lines of the longest name each: whatever a file
+// holds past that cannot be a name this program wrote.
+constexpr std::size_t kProjectMaxSize = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
 
 // Everything a project file holds, decoded and checked, ready to replace the program's state.
 struct Project {
@@ -54,8 +57,9 @@ std::vector<std::uint8_t> EncodeProject(const AppState& st);
 
 // nullopt when the file does not start with the magic. A short file reads as zeros where it
 // ends; the slot colours are read from files longer than 22374 bytes and the names from files
-// longer than 22614. Nothing is trusted: set cell bytes 0x80-0xFE and view cells outside
-// -1..254 become empty, the opacity byte of colours is dropped, and names are made sane.
+// longer than 22614, within their first kProjectMaxSize bytes. Nothing is trusted: set cell bytes
+// 0x80-0xFE and view cells outside -1..254 become empty, the opacity byte of colours is dropped,
+// and names are made sane.
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 
 // A font name fit for the status bar and for one line of a project file: valid UTF-8 without

@@ -2,8 +2,8 @@
 
 #include "colour/colour_panel.h"
 #include "context/main_window.h"
-#include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 
 namespace gw {
@@ -29,7 +29,7 @@ void LoadProject(App& app) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kOpenTitle, st.projectPath, kPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kProjectMaxSize);
   if (!bytes) return;
   const std::optional<Project> project = DecodeProject(*bytes);
   if (!project) {

@@ -207,6 +207,18 @@ TEST(ProjectFileBytes, NameLines) {
        "abc(|x€|||||||||"},
       {"a long name is cut", longName + "\r\nnext\r\n",
        std::string(kMaxFontNameBytes, 'a') + "|next|||||||||"},
+      // Ten names of the longest kept length fill the names part exactly; reading stops there.
+      {"nothing is read past ten lines of the longest names",
+       [&] {
+         std::string t;
+         for (int s = 1; s <= 8; ++s) t += longName + "\r\n";
+         return t + std::string(200, 'b') + "\r\nlast\r\n";
+       }(),
+       [] {
+         std::string n;
+         for (int s = 1; s <= 8; ++s) n += std::string(kMaxFontNameBytes, 'a') + "|";
+         return n + std::string(kProjectMaxSize - kMiddle - 8 * 302, 'b') + "||";
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
