@@ -256,8 +256,9 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     return kExitUsage;
   }
   const std::string output = o.output ? *o.output : DefaultOutput(o.input, format.ending);
-  if (output != "-" && SameFile(output, o.input)) {
-    err << kProgramName << ": " << output << ": is the input; name another output with -o\n"
+  for (const std::string& read : {o.input, o.font, o.colours}) {
+    if (output == "-" || read.empty() || !SameFile(output, read)) continue;
+    err << kProgramName << ": " << output << ": is an input; name another output with -o\n"
         << Usage();
     return kExitUsage;
   }
