@@ -193,6 +193,7 @@ std::string HelpText() {
     text += line + "\n";
   }
   text +=
+      "A project is the input of any of them, --slot picking its font.\n"
       "\n"
       "Options:\n"
       "  -f, --format FORMAT  one of the formats above\n"
