@@ -118,8 +118,8 @@ const Format kFormats[] = {
     {"bin", ".bin", Data::Set, kSetOptions, 0, "the glyph rows of one set's cells", SetBin},
     {"bin", ".bin", Data::View, kViewOptions, 0, "the glyph rows of a view region's cells",
      ViewBin},
-    {"char", ".char", Data::View, kViewOptions & ~kFont, 0, "the glyph codes of a view region",
-     ViewChars},
+    // --font is taken as for bin, so one command line serves both forms; codes need no font.
+    {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
 };
 
 // The format named on the command line for this input; a usage message when there is none.

@@ -281,7 +281,7 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
                    }});
   // A view region's codes and glyph rows, inverse cells included.
   const ExportRegion region{3, 2, 50, 30};
-  cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "-f", "char"},
+  cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "--font", font, "-f", "char"},
                    [=, this](Editor& e, const fs::path& s) {
                      e.Open(LoadViewFile, P("map.ved"));
                      e.app.st.exportRegion = region;
@@ -414,8 +414,8 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{P("map.ved"), "-f", "char"}, "-f char needs --region X,Y,W,H"},
       {{P("map.ved"), "-f", "char", "--region", "10,0,50,4"}, "does not fit the map"},
       {{P("map.ved"), "-f", "char", "--region", "1,2,3"}, "--region takes X,Y,W,H"},
-      {{P("map.ved"), "-f", "char", "--region", "0,0,4,4", "--font", fnt},
-       "-f char does not take --font"},
+      {{P("map.ved"), "-f", "char", "--region", "0,0,4,4", "--scale", "2"},
+       "-f char does not take --scale"},
       {{P("pal.col"), "-f", "asm"}, "-f asm does not take colours as its input"},
   };
   const std::vector<std::string> before = Files();
