@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "export/png_writer.h"
+#include "formats/png_writer.h"
 #include "fuzz_check.h"
 #include "pictures/font_sheet_reader.h"
 #include "pictures/picture_decoder.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "context/main_window.h"
-#include "export/bmp_writer.h"
-#include "export/image_sheet.h"
-#include "export/png_writer.h"
 #include "font/glyph_test_util.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_sheet.h"
+#include "formats/png_writer.h"
 #include "started_app.h"
 
 namespace gw {

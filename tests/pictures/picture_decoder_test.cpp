@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "export/bmp_writer.h"
-#include "export/png_writer.h"
+#include "formats/bmp_writer.h"
+#include "formats/png_writer.h"
 
 namespace gw {
 namespace {
