@@ -81,6 +81,12 @@ void Undo(App& app) {
   RedrawAll(app);
 }
 
+void Redo(App& app) {
+  if (app.st.redoCount <= 0 || app.st.editedGlyph == -1) return;
+  RestoreRedo(app.st);
+  RedrawAll(app);
+}
+
 void MenuItem(App& app, int id) {
   AppState& st = app.st;
   switch (id) {
@@ -158,6 +164,9 @@ void MenuItem(App& app, int id) {
       break;
     case mw::kUndoItem:
       Undo(app);
+      break;
+    case mw::kRedoItem:
+      Redo(app);
       break;
     case mw::kSetGridItem:
       st.setPreviewGrid = st.setPreviewGrid == kOn ? kOff : kOn;

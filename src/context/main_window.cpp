@@ -47,7 +47,8 @@ std::vector<ui::Menu> Menus() {
         {mw::kCopyItem, "Copy\tCtrl+C"},
         {mw::kPasteItem, "Paste\tCtrl+V"},
         sep,
-        {mw::kUndoItem, "Undo\tCtrl+Z"}}},
+        {mw::kUndoItem, "Undo\tCtrl+Z"},
+        {mw::kRedoItem, "Redo\tCtrl+Y"}}},
       {"Set",
        {{mw::kSetGridItem, "Grid ON/OFF"},
         sep,
@@ -85,6 +86,8 @@ std::vector<ui::Shortcut> Shortcuts() {
       {"PageDown", mw::kNextSetItem},
       {"PageUp", mw::kPrevSetItem},
       {"Ctrl+Z", mw::kUndoItem},
+      {"Ctrl+Shift+Z", mw::kRedoItem},
+      {"Ctrl+Y", mw::kRedoItem},
   };
 }
 
