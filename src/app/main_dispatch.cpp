@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/open_files.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
@@ -434,6 +435,9 @@ ui::Reply MainDispatch(App& app, const ui::Event& e) {
       break;
     case ui::EventKind::Widget:
       WidgetEvent(app, e.id);
+      break;
+    case ui::EventKind::Drop:
+      OpenFiles(app, e.paths, st.currentSlot);
       break;
     default:
       if (ui::IsMouseEvent(e.kind)) CanvasEvent(app, e);

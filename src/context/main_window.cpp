@@ -1,5 +1,7 @@
 #include "context/main_window.h"
 
+#include "context/file_kinds.h"
+
 namespace gw {
 
 namespace {
@@ -200,6 +202,7 @@ ui::WindowDesc MainWindowDesc() {
   d.shortcuts = Shortcuts();
   d.menus = Menus();
   d.widgets = Widgets();
+  d.dropEndings = OpenableEndings();
   return d;
 }
 

@@ -1,15 +1,23 @@
 #include "ui/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "ui/qt/qt_widgets.h"
@@ -43,7 +51,8 @@ void ContentWidget::resizeEvent(QResizeEvent*) {
   if (resized) resized(width(), height());
 }
 
-WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink) : sink(std::move(sink)) {
+WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink)
+    : sink(std::move(sink)), dropEndings(desc.dropEndings) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (desc.minimiseButton) flags |= Qt::WindowMinimizeButtonHint;
@@ -61,6 +70,8 @@ WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink) : sink(std::m
     this->sink(e);
   });
   setCentralWidget(content);
+  // Widgets that take no drops themselves hand them on to the window.
+  setAcceptDrops(!dropEndings.empty());
   MakeShortcuts(desc);
   MakeStatusBar(desc);
   MakeMenus(desc);
@@ -161,6 +172,54 @@ void WindowWidget::SetStayOnTop(bool onTop) {
   const bool shown = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
   if (shown) show();
+}
+
+std::vector<std::string> WindowWidget::FilesTaken(const QMimeData* data) const {
+  if (data == nullptr || !data->hasUrls()) return {};
+  std::vector<std::string> files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    const bool known = std::any_of(dropEndings.begin(), dropEndings.end(), [&](const auto& e) {
+      return path.endsWith(ToQt(e), Qt::CaseInsensitive);
+    });
+    if (!known) return {};
+    // The name's bytes as the file system has them, whatever their encoding.
+    files.push_back(QFile::encodeName(path).toStdString());
+  }
+  return files;
+}
+
+bool WindowWidget::TakesDrag(const QMimeData* data) const {
+  return (!dropGate || dropGate()) && !FilesTaken(data).empty();
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakesDrag(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (TakesDrag(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+  if (!TakesDrag(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  Event e;
+  e.kind = EventKind::Drop;
+  e.paths = FilesTaken(event->mimeData());
+  // Handed on once the drop is over: loading may show message boxes, and the program the
+  // files came from waits until the drop returns.
+  QTimer::singleShot(0, this, [this, e] { sink(e); });
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
