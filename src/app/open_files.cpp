@@ -54,15 +54,14 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
 
 void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   int nextFontSlot = firstSlot;
-  bool loaded = false;
   for (const std::string& path : paths) {
     std::string why;
     const LoadResult result = OpenOne(app, path, nextFontSlot, firstSlot, why);
+    // Shown before the next file's message box, if any, appears over it.
+    if (result == LoadResult::Loaded) RedrawAll(app);
     if (result == LoadResult::Unreadable) why = UnreadableReason(path);
     if (!why.empty()) ReportCannotOpen(app.dialogs, path, why);
-    loaded = loaded || result == LoadResult::Loaded;
   }
-  if (loaded) RedrawAll(app);
 }
 
 }  // namespace gw

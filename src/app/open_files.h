@@ -14,7 +14,7 @@ namespace gw {
 // map (the view editor opens to show it); a .proj as the current project file. A file its load
 // command refuses gets that command's message. A file of another kind, one that cannot be read
 // and one for which no font slot is left get an "Error!" box naming the file; the others still
-// load. Everything is redrawn once at the end.
+// load. Each file loaded is shown at once, before the message of a later one.
 void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot);
 
 }  // namespace gw
