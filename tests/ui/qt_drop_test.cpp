@@ -36,9 +36,12 @@ std::unique_ptr<QMimeData> Urls(const QStringList& urls) {
 
 // A drag enters `target` (Qt hands it to the first parent that takes drops); true when taken,
 // which is what shows the "accept" cursor.
-bool DragEnter(QWidget* target, const QMimeData* data) {
-  QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+bool DragEnter(QWidget* target, const QMimeData* data,
+               Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction,
+               Qt::DropAction* taken = nullptr) {
+  QDragEnterEvent e(QPoint(5, 5), offered, data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &e);
+  if (taken) *taken = e.dropAction();
   return e.isAccepted();
 }
 
@@ -83,6 +86,11 @@ TEST(QtDrop, AWindowTakesOnlyLocalFilesWithItsEndings) {
       EXPECT_EQ(DragEnter(button, urls.get()), c.taken);
       EXPECT_FALSE(DragEnter(gui.QtWidget(none, 1), urls.get()));
     }
+    // Never as a move, after which the file manager would delete the files.
+    Qt::DropAction taken = Qt::IgnoreAction;
+    EXPECT_TRUE(DragEnter(button, data.get(), Qt::MoveAction | Qt::CopyAction, &taken));
+    EXPECT_EQ(taken, Qt::CopyAction);
+    EXPECT_FALSE(DragEnter(button, data.get(), Qt::MoveAction));
     dropped = Drop(button, data.get());
   });
   EXPECT_TRUE(dropped);

@@ -190,30 +190,33 @@ std::vector<std::string> WindowWidget::FilesTaken(const QMimeData* data) const {
   return files;
 }
 
-bool WindowWidget::TakesDrag(const QMimeData* data) const {
-  return (!dropGate || dropGate()) && !FilesTaken(data).empty();
+bool WindowWidget::TakeDrag(QDropEvent* event) const {
+  // The program only reads the files: it takes them as a copy (or a link), never as a move,
+  // after which the program they come from would delete them.
+  const Qt::DropActions offered = event->possibleActions();
+  const Qt::DropAction action = offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                   : Qt::IgnoreAction;
+  if (action == Qt::IgnoreAction || (dropGate && !dropGate()) ||
+      FilesTaken(event->mimeData()).empty()) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(action);
+  event->accept();
+  return true;
 }
 
 void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
-  if (TakesDrag(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  TakeDrag(event);
 }
 
 void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
-  if (TakesDrag(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  TakeDrag(event);
 }
 
 void WindowWidget::dropEvent(QDropEvent* event) {
-  if (!TakesDrag(event->mimeData())) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
+  if (!TakeDrag(event)) return;
   Event e;
   e.kind = EventKind::Drop;
   e.paths = FilesTaken(event->mimeData());

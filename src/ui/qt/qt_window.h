@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMimeData;
+class QDropEvent;
 
 namespace gw::ui::detail {
 
@@ -67,7 +68,8 @@ class WindowWidget : public QMainWindow {
   void MakeStatusBar(const WindowDesc& desc);
   void MakeMenus(const WindowDesc& desc);
 
-  bool TakesDrag(const QMimeData* data) const;
+  // Accepts the drag or drop as a copy when the window takes it now; ignores it otherwise.
+  bool TakeDrag(QDropEvent* event) const;
 
   EventSink sink;
   std::vector<std::string> dropEndings;
