@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/open_files.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
@@ -79,6 +80,12 @@ void AskDefaultFont(App& app) {
 void Undo(App& app) {
   if (app.st.undoCount <= 0 || app.st.editedGlyph == -1) return;
   RestoreUndo(app.st);
+  RedrawAll(app);
+}
+
+void Redo(App& app) {
+  if (app.st.redoCount <= 0 || app.st.editedGlyph == -1) return;
+  RestoreRedo(app.st);
   RedrawAll(app);
 }
 
@@ -164,6 +171,9 @@ void MenuItem(App& app, int id) {
       break;
     case mw::kUndoItem:
       Undo(app);
+      break;
+    case mw::kRedoItem:
+      Redo(app);
       break;
     case mw::kSetGridItem:
       st.setPreviewGrid = st.setPreviewGrid == kOn ? kOff : kOn;
@@ -431,6 +441,9 @@ ui::Reply MainDispatch(App& app, const ui::Event& e) {
       break;
     case ui::EventKind::Widget:
       WidgetEvent(app, e.id);
+      break;
+    case ui::EventKind::Drop:
+      OpenFiles(app, e.paths, st.currentSlot);
       break;
     default:
       if (ui::IsMouseEvent(e.kind)) CanvasEvent(app, e);

@@ -127,6 +127,7 @@ enum MenuItemId {
   kSetClearBitsItem,
   kExportSetBinItem,
   kUndoItem,
+  kRedoItem,
   kImportImageItem = 36,  // the end of the Font menu
 };
 

@@ -116,6 +116,7 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   expected.push_back(mw::kImportImageItem);
   for (int id = 11; id <= 21; ++id) expected.push_back(id);
   expected.push_back(mw::kUndoItem);  // the end of the Char menu
+  expected.push_back(mw::kRedoItem);
   for (int id = 22; id <= 33; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(d.widgets.size(), 80u);
