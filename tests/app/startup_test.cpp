@@ -106,7 +106,7 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   const auto& font = d.menus[1].items;
   ASSERT_GE(font.size(), 2u);
   EXPECT_EQ(font[font.size() - 2].id, -1);
-  EXPECT_EQ(font.back().id, mw::kImportImageItem);
+  EXPECT_EQ(font.back().id, 36);
   EXPECT_EQ(font.back().caption, "Import image...");
   std::vector<int> ids, expected;
   for (const ui::Menu& m : d.menus)
