@@ -6,7 +6,8 @@ Usage: run_e2e.py PATH/TO/glyphwright
 Starts a virtual X server, starts the program on it, finds the main window from
 what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag,
 undo), fills a set row with a digit key held and saves the set through the file
-dialog, then closes it through the close box and the "Exit..." question, and
+dialog, pastes the primary selection into the source export's text with middle
+clicks and saves that, then closes it through the close box and the "Exit..." question, and
 expects exit status 0. Screenshots and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
@@ -46,6 +47,13 @@ GLYPH_EDITOR = (565, 10, 244, 244)
 SET_EDITOR = (150, 10, 404, 404)
 SAVE_SET_BUTTON = (10, 160, 60, 20)
 SAVE_SET_TITLE = r"^Save set \(\.set\)$"
+EXPORT_AS_BUTTON = (785, 480, 90, 20)
+SOURCE_EXPORT_TITLE = r"^Export font as\.\.\.$"
+SOURCE_SAVE_TITLE = r"^Save export font \(\.txt\)$"
+# The source export window, which has no menu bar: its text and buttons in its content.
+SOURCE_TEXT = (10, 40, 400, 500)
+SOURCE_SAVE_BUTTON = (230, 550, 80, 20)
+SOURCE_CANCEL_BUTTON = (340, 550, 70, 20)
 
 OVERVIEW_PITCH = 17  # a 16 x 16 glyph and a one-pixel gap
 OVERVIEW_INVERSE_Y = 68  # the inverse copies start this much lower
@@ -411,6 +419,72 @@ def save_set_through_dialog(desktop, main, program, out_dir, folder):
                           f"not {len(expected)} bytes {expected.hex(' ')}")
 
 
+# ---------------------------------------------------------------------------
+# Source export: the middle click pastes the primary selection
+
+def save_through_dialog(desktop, program, title, path, out_dir, name):
+    """Types path into the open file dialog titled /title/ and presses Enter."""
+    dialog = desktop.wait_window(title, timeout=15, process=program)
+    desktop.focus(dialog)
+    desktop.type_text(path)
+    desktop.key("Return")
+    try:
+        desktop.wait_gone(dialog, timeout=5)
+    except DriverError:
+        desktop.screenshot(os.path.join(out_dir, f"{name}-dialog-stuck.png"))
+        raise DriverError(f"Enter after typing {path} did not close the dialog; "
+                          f"see {name}-dialog-stuck.png")
+
+
+def middle_click_pastes_selection_in_source_export(desktop, main, program, out_dir, folder):
+    """"Export As...": a middle click in the text with no primary selection changes nothing;
+    a double click on the first word "FONT" selects it, and a middle click past the end of the
+    next line pastes it there. Saved, the file shows both; Cancel closes the window."""
+    desktop.clear_primary_selection()
+    desktop.click(*main.centre(EXPORT_AS_BUTTON))
+    window = desktop.wait_window(SOURCE_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+
+    def at(x, y):
+        return x0 + SOURCE_TEXT[0] + x, y0 + SOURCE_TEXT[1] + y
+
+    desktop.screenshot(os.path.join(out_dir, "source-export.png"))
+    if desktop.primary_selection_owner():
+        raise DriverError("the primary selection has an owner before the first middle click")
+    def alive(after):
+        if program.poll() is not None:
+            raise DriverError(f"the program ended with status {program.returncode} after {after}")
+
+    desktop.click(*at(8, 158), button=2)
+    desktop.screenshot(os.path.join(out_dir, "source-export-middle-click.png"))
+    alive("a middle click with no primary selection")
+    desktop.double_click(*at(12, 10))  # "FONT", on the first line
+
+    def selected():
+        alive("a double click in the text")
+        return desktop.primary_selection_owner()
+
+    xdriver.wait_until(selected, 5, what="the double-clicked word to become the primary selection")
+    desktop.click(*at(380, 24), button=2)  # past the end of the second line
+    desktop.screenshot(os.path.join(out_dir, "source-export-pasted.png"))
+    alive("a middle click that pastes")
+    desktop.click(x0 + SOURCE_SAVE_BUTTON[0] + 40, y0 + SOURCE_SAVE_BUTTON[1] + 10)
+    typed = os.path.join(folder, "font-source")
+    save_through_dialog(desktop, program, SOURCE_SAVE_TITLE, typed, out_dir, "source-save")
+    path = typed + ".txt"
+    xdriver.wait_until(lambda: os.path.exists(path), 5, what=f"{path} to appear")
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    if lines and lines[-1] == b"":  # the last line's end
+        lines.pop()
+    desktop.click(x0 + SOURCE_CANCEL_BUTTON[0] + 35, y0 + SOURCE_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+    expected = [b"FONT", b"    .BYTE 0,0,0,0,0,0,0,0FONT"]
+    if lines[:2] != expected or len(lines) != 129:
+        raise DriverError(f"{path} has {len(lines)} lines beginning {lines[:3]}, not 129 "
+                          f"beginning {expected}")
+
+
 def answer_exit_question_yes(desktop, program, out_dir):
     """Closes the main window through its close box and answers Yes to "Exit..."."""
     box = desktop.wait_window(EXIT_TITLE, timeout=15, process=program)
@@ -492,6 +566,11 @@ def main(argv):
             run.check("\"Save SET\" writes level1.set with the magic and the row",
                       save_set_through_dialog, desktop, main_window, program, out_dir,
                       set_folder)
+
+        set_folder = set_folder or tempfile.mkdtemp(prefix="gw-e2e-sets-")
+        run.check("a middle click in the source export's text pastes the primary selection, "
+                  "and nothing when there is none", middle_click_pastes_selection_in_source_export,
+                  desktop, main_window, program, out_dir, set_folder)
 
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",

@@ -374,6 +374,19 @@ class Desktop:
         win.send_event(message, event_mask=X.NoEventMask)
         self._x.flush()
 
+    def clear_primary_selection(self):
+        """Leaves the X11 primary selection without an owner, so a middle click has
+        nothing to paste."""
+        primary = self._x.intern_atom("PRIMARY")
+        nobody = self._x.create_resource_object("window", X.NONE)
+        nobody.set_selection_owner(primary, X.CurrentTime)
+        self._x.sync()
+
+    def primary_selection_owner(self):
+        """The window owning the primary selection, 0 when nobody does."""
+        owner = self._x.get_selection_owner(self._x.intern_atom("PRIMARY"))
+        return getattr(owner, "id", owner) or 0
+
     # -- screen
 
     def screenshot(self, path):
@@ -415,6 +428,10 @@ class Desktop:
         self.move(x, y)
         self.button_down(button)
         self.button_up(button)
+
+    def double_click(self, x, y, button=1):
+        self.move(x, y)
+        self.xdotool("click", "--repeat", 2, "--delay", 80, button)
 
     def drag(self, points, button=1, step=1):
         """Presses the button at the first point, moves through the others in steps of
