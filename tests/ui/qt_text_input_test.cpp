@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "ui/qt/qt_gui.h"
@@ -178,6 +179,42 @@ TEST_F(QtTextInputTest, HugeClipboardTextIsTakenWhole) {
   Paste(digits, Text(digitRun), false);
   EXPECT_EQ(digits->text().size(), digits->maxLength());
   EXPECT_TRUE(digits->text().startsWith("755"));
+}
+
+TEST_F(QtTextInputTest, WhileAnotherWindowRunsModalThisOneTakesNoKeysNorPaste) {
+  // Its events would be dropped: a field that took the keys would show what the program
+  // never heard of.
+  const WindowId modal = gui.OpenWindow(TextWindow());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.QtWindow(modal)));
+  auto* modalDigits = static_cast<QLineEdit*>(gui.QtWidget(modal, kDigits));
+  QApplication::clipboard()->setText("5");
+  std::vector<Event> seen;
+  QTimer::singleShot(0, [&] {
+    for (QLineEdit* field : {digits, modalDigits}) {
+      field->setFocus();
+      field->end(false);
+      QWindow* on = field->window()->windowHandle();
+      QTest::keyClick(on, Qt::Key_1);
+      QTest::keyClick(on, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTimer::singleShot(0, [&] { gui.QtWindow(modal)->close(); });
+  });
+  gui.RunModal(modal, [&](const Event& e) {
+    seen.push_back(e);
+    return e.kind == EventKind::Close ? Reply::Close : Reply::Continue;
+  });
+  EXPECT_EQ(gui.Text(window, kDigits), "7");
+  EXPECT_EQ(gui.Text(modal, kDigits), "715");
+  ASSERT_EQ(OfKind(seen, EventKind::Widget).size(), 2u);
+  for (const Event& e : seen) EXPECT_EQ(e.window, modal);
+
+  // Once the loop is over, the other window takes keys again.
+  gui.CloseWindow(modal);
+  Collect(gui, window, [&] {
+    digits->setFocus();
+    QTest::keyClick(digits->window()->windowHandle(), Qt::Key_2);
+  });
+  EXPECT_EQ(gui.Text(window, kDigits), "72");
 }
 
 }  // namespace
