@@ -1,5 +1,5 @@
 // Glyphwright: an editor for Atari 8-bit character sets.
-#include "app/app.h"
+#include "context/app.h"
 #include "ui/qt/qt_program.h"
 
 int main(int argc, char** argv) {

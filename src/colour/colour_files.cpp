@@ -1,10 +1,10 @@
 #include "colour/colour_files.h"
 
 #include "colour/colour_panel.h"
-#include "files/atomic_save.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 
 namespace gw {
@@ -44,7 +44,7 @@ void LoadColourFile(App& app) {
   AppState& st = app.st;
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kColourFileSize);
   if (!bytes) return;
   const auto colours = DecodeColourFile(*bytes);
   if (!colours) {

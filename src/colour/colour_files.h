@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 
 namespace gw {
 

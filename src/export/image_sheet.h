@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "font/font_store.h"
+#include "stores/font_store.h"
 
 namespace gw {
 

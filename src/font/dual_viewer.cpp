@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
-#include "files/atomic_save.h"
+#include "context/main_window.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "font/dual_font_file.h"
 #include "font/glyph_mouse.h"
@@ -190,7 +190,7 @@ void LoadDualFont(App& app) {
       app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kDualFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kDualFontFileSize);
   if (!bytes) return;
   const DualFont font = DecodeDualFontFile(*bytes);
   const int first = FirstSlot(st);

@@ -1,9 +1,9 @@
 #include "sets/set_files.h"
 
-#include "files/atomic_save.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "sets/set_drawing.h"
 
@@ -95,7 +95,7 @@ void LoadSetFile(App& app, int mode) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
   if (!bytes) return;
   if (mode == 1) {
     const auto cells = DecodeSetFile(*bytes);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 
@@ -15,6 +16,8 @@ namespace gw {
 // magics are compared as one little-endian 32-bit number.
 constexpr std::uint32_t kSetFileMagic = 0x53525747u;      // "GWRS"
 constexpr std::uint32_t kAllSetsFileMagic = 0x5352574Cu;  // "LWRS"
+constexpr std::size_t kSetFileSize = 4 + kSetCells;
+constexpr std::size_t kAllSetsFileSize = 4 + kSets * kSetCells;
 
 // One cell as a file stores it: the glyph code, or 0xFF for an empty cell.
 std::uint8_t SetCellByte(int cell);

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app.h"
-#include "font/font_store.h"
+#include "context/app.h"
+#include "stores/font_store.h"
+#include "stores/view_map.h"
 #include "ui/gui.h"
-#include "view/view_map.h"
 
 namespace gw {
 

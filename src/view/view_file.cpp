@@ -1,9 +1,9 @@
 #include "view/view_file.h"
 
-#include "files/atomic_save.h"
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "view/view_editor.h"
 
@@ -46,7 +46,7 @@ void LoadViewFile(App& app) {
       app.dialogs.OpenFile({"Load View Editor data (.ved)", "", kPatterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
+  const auto bytes = ReadFileStart(answer.path, kViewFileSize);
   if (bytes) {
     const auto view = DecodeViewFile(*bytes);
     if (!view) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "view/view_map.h"
+#include "context/app.h"
+#include "stores/view_map.h"
 
 namespace gw {
 

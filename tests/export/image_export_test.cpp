@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "export/bmp_writer.h"
 #include "export/image_sheet.h"
 #include "font/glyph_test_util.h"

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "export/source_text.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

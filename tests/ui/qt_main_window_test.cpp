@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/qt_test_support.h"
 

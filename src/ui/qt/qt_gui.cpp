@@ -96,7 +96,7 @@ void QtGui::SetStayOnTop(WindowId window, bool onTop) {
 Point QtGui::WindowPosition(WindowId window) const {
   auto* w = QtWindow(window);
   if (w == nullptr) return {};
-  const QPoint p = w->Content()->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->pos();  // the frame's corner, as Place takes it
   return {p.x(), p.y()};
 }
 

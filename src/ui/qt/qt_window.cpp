@@ -143,11 +143,17 @@ void WindowWidget::Place(const WindowDesc& desc) {
                                     std::max(0, (avail.height() - whole.height()) / 2));
     }
   }
-  // A top-level window's geometry is its client area: place it so that the content, below
-  // the menu bar, starts at the asked position; a centred window is centred whole.
-  setGeometry(QRect(at, inner + extra));
+  // The asked position is the window's outer top-left corner, above its menu bar and, under
+  // a window manager, its frame: the corner WindowPosition reports, so a window opened at
+  // another's position plus an offset sits that far from it whether or not either has a menu.
+  // A centred window is centred by its geometry (the frame is not known before it is shown).
+  if (desc.centred) {
+    setGeometry(QRect(at, inner + extra));
+  } else {
+    resize(inner + extra);
+    move(at);
+  }
   layout()->activate();
-  if (!desc.centred) setGeometry(geometry().translated(-content->pos()));
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {
