@@ -184,7 +184,9 @@ TEST_F(QtTextInputTest, HugeClipboardTextIsTakenWhole) {
 TEST_F(QtTextInputTest, WhileAnotherWindowRunsModalThisOneTakesNoKeysNorPaste) {
   // Its events would be dropped: a field that took the keys would show what the program
   // never heard of.
-  const WindowId modal = gui.OpenWindow(TextWindow());
+  WindowDesc desc = TextWindow();
+  desc.modal = true;
+  const WindowId modal = gui.OpenWindow(desc);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.QtWindow(modal)));
   auto* modalDigits = static_cast<QLineEdit*>(gui.QtWidget(modal, kDigits));
   QApplication::clipboard()->setText("5");

@@ -105,29 +105,12 @@ void QtGui::Run(const Handler& route) {
   RunLevel(level);
 }
 
-namespace {
-
-// Qt takes a window's modality when it is shown, so it is shown again.
-void SetModality(QWidget* window, Qt::WindowModality modality) {
-  if (window->windowModality() == modality) return;
-  const bool shown = window->isVisible();
-  window->hide();
-  window->setWindowModality(modality);
-  if (shown) window->show();
-}
-
-}  // namespace
-
 void QtGui::RunModal(WindowId window, const Handler& handler) {
   if (!IsOpen(window)) return;
-  // The loop drops the events of other windows; Qt keeps the user's input from reaching them
-  // meanwhile, so that no field there takes keys or a paste the program never hears of.
-  SetModality(QtWindow(window), Qt::ApplicationModal);
   Level level;
   level.window = window;
   level.handler = &handler;
   RunLevel(level);
-  if (auto* w = QtWindow(window)) SetModality(w, Qt::NonModal);
 }
 
 }  // namespace gw::ui
