@@ -59,13 +59,6 @@ class Program:
             os.makedirs(d)
         os.chmod(runtime, 0o700)
         env = {"HOME": home, "XDG_RUNTIME_DIR": runtime}
-        # A sanitizer build would fail at exit on what libdbus keeps when it finds no
-        # session bus; the program's own leaks are still reported.
-        suppressions = os.path.join(self.folder, "lsan.supp")
-        with open(suppressions, "w") as f:
-            f.write("leak:libdbus-1.so\n")
-        os.chmod(suppressions, 0o644)
-        env["LSAN_OPTIONS"] = f"suppressions={suppressions}"
         argv = [binary]
         if os.geteuid() == 0:
             import pwd

@@ -9,6 +9,7 @@ when a step fails half-way.
 Needs: Xvfb, xdotool, xset, ImageMagick (import, convert) and python3-xlib.
 """
 
+import atexit
 import os
 import select
 import shutil
@@ -61,6 +62,25 @@ def _tool(name):
     if not found:
         raise DriverError(f"{name} is not installed; run scripts/install-deps.sh")
     return found
+
+
+_SUPPRESSIONS = []
+
+
+def _leak_suppressions():
+    """A leak sanitizer's suppression file, readable by every user: a sanitizer build of the
+    program would fail at exit on what libdbus keeps when it finds no session bus; the
+    program's own leaks are still reported."""
+    if not _SUPPRESSIONS:
+        folder = tempfile.mkdtemp(prefix="gw-lsan-")
+        atexit.register(shutil.rmtree, folder, True)
+        os.chmod(folder, 0o755)
+        path = os.path.join(folder, "lsan.supp")
+        with open(path, "w") as f:
+            f.write("leak:libdbus-1.so\n")
+        os.chmod(path, 0o644)
+        _SUPPRESSIONS.append(path)
+    return _SUPPRESSIONS[0]
 
 
 def wait_until(predicate, timeout, interval=0.05, what="condition"):
@@ -301,6 +321,7 @@ class Desktop:
     def launch(self, argv, log_path, cwd=None, extra_env=None):
         """Starts a program on this display, its output going to log_path."""
         env = dict(self.env)
+        env.setdefault("LSAN_OPTIONS", f"suppressions={_leak_suppressions()}")
         env.update(extra_env or {})
         log = open(log_path, "wb")
         try:
