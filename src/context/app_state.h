@@ -76,4 +76,11 @@ struct AppState {
   bool DualViewerOpen() const { return dualViewer != 0; }
 };
 
+// Copies the six display colours into the current font slot's entry of SlotColours.
+void StoreSlotColours(AppState& st);
+
+// On a change of font slot: keeps the six display colours in fromSlot's entry and takes
+// toSlot's entry as the display colours. Nothing is redrawn. Slots outside 1-10 change nothing.
+void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot);
+
 }  // namespace gw

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "context/main_window.h"
-#include "files/byte_reader.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -29,24 +28,6 @@ int ClampGlyph(int n) {
 }
 
 }  // namespace
-
-RawFont DecodeFontFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  RawFont font{};
-  for (std::uint8_t& b : font) b = in.U8();
-  return font;
-}
-
-std::vector<std::uint8_t> EncodeFontFile(const RawFont& font) {
-  return {font.begin(), font.end()};
-}
-
-std::vector<std::uint8_t> EncodeFontRange(const RawFont& font, int from, int to) {
-  from = ClampGlyph(from);
-  to = ClampGlyph(to);
-  if (to < from) return {};
-  return {font.begin() + 8 * from, font.begin() + 8 * (to + 1)};
-}
 
 std::string FontFileNameToSave(const std::string& name, int patternIndex) {
   return patternIndex == 0 ? WithEnding(name, ".fnt") : name;

@@ -1,7 +1,5 @@
 #include "view/view_file.h"
 
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -14,23 +12,6 @@ namespace {
 constexpr const char* kPatterns = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
 
 }  // namespace
-
-std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view) {
-  ByteWriter out;
-  out.PutU32(kViewFileMagic);
-  for (int y = 0; y < kViewRows; ++y)
-    for (int x = 0; x < kViewColumns; ++x) out.PutU32(static_cast<std::uint32_t>(view.At(x, y)));
-  return out.Take();
-}
-
-std::optional<ViewMap> DecodeViewFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  if (in.U32() != kViewFileMagic) return std::nullopt;
-  ViewMap view;
-  for (int y = 0; y < kViewRows; ++y)
-    for (int x = 0; x < kViewColumns; ++x) view.At(x, y) = ViewCellFromFile(in.S32());
-  return view;
-}
 
 void SaveViewFile(App& app) {
   const ui::FileAnswer answer =

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "context/main_window.h"
-#include "export/bmp_writer.h"
-#include "export/image_sheet.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_sheet.h"
 #include "font/glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
