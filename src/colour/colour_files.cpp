@@ -25,17 +25,23 @@ void LoadColourFile(App& app) {
   AppState& st = app.st;
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kColourFileSize);
-  if (!bytes) return;
+  LoadColoursFromFile(app, answer.path);
+}
+
+LoadResult LoadColoursFromFile(App& app, const std::string& path) {
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kColourFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   const auto colours = DecodeColourFile(*bytes);
   if (!colours) {
     app.dialogs.Message("Error!", "This file is not GWR color data!");
-    return;
+    return LoadResult::Refused;
   }
   st.colours = *colours;
   StoreSlotColours(st);
   RefreshColourPanel(app);
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 }  // namespace gw

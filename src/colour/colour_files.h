@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "context/app.h"
+#include "context/load_result.h"
 #include "formats/colour_file.h"
 
 namespace gw {
@@ -18,5 +20,7 @@ void SaveColourFile(App& app);
 // also become the current slot's saved colours; then repaints. A file of the wrong kind is
 // refused with an "Error!" box; a cancelled dialog or unreadable file changes nothing.
 void LoadColourFile(App& app);
+// The load without the dialog, from the file at `path`, with the same refusal and repaint.
+LoadResult LoadColoursFromFile(App& app, const std::string& path);
 
 }  // namespace gw

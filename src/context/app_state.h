@@ -38,6 +38,10 @@ struct AppState {
   GlyphGrid glyphClipboard;
   std::array<GlyphGrid, kUndoEntries> undoStore{};
   int undoCount = 0;
+  // What undo took back, newest last; redo puts it back. Undo levels and redo levels together
+  // never exceed kUndoLevels, since a new painting step empties this.
+  std::array<GlyphGrid, kUndoLevels> redoStore{};
+  int redoCount = 0;
   HitRegionTable regions;
 
   // Selections and settings.

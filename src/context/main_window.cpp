@@ -1,5 +1,7 @@
 #include "context/main_window.h"
 
+#include "context/file_kinds.h"
+
 namespace gw {
 
 namespace {
@@ -47,7 +49,8 @@ std::vector<ui::Menu> Menus() {
         {mw::kCopyItem, "Copy\tCtrl+C"},
         {mw::kPasteItem, "Paste\tCtrl+V"},
         sep,
-        {mw::kUndoItem, "Undo\tCtrl+Z"}}},
+        {mw::kUndoItem, "Undo\tCtrl+Z"},
+        {mw::kRedoItem, "Redo\tCtrl+Y"}}},
       {"Set",
        {{mw::kSetGridItem, "Grid ON/OFF"},
         sep,
@@ -85,6 +88,8 @@ std::vector<ui::Shortcut> Shortcuts() {
       {"PageDown", mw::kNextSetItem},
       {"PageUp", mw::kPrevSetItem},
       {"Ctrl+Z", mw::kUndoItem},
+      {"Ctrl+Shift+Z", mw::kRedoItem},
+      {"Ctrl+Y", mw::kRedoItem},
   };
 }
 
@@ -197,6 +202,7 @@ ui::WindowDesc MainWindowDesc() {
   d.shortcuts = Shortcuts();
   d.menus = Menus();
   d.widgets = Widgets();
+  d.dropEndings = OpenableEndings();
   return d;
 }
 

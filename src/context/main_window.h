@@ -127,6 +127,7 @@ enum MenuItemId {
   kSetClearBitsItem,
   kExportSetBinItem,
   kUndoItem,
+  kRedoItem,
 };
 
 // Status bar fields.

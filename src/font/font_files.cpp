@@ -35,17 +35,23 @@ std::string FontFileNameToSave(const std::string& name, int patternIndex) {
 
 void LoadFontFile(App& app) {
   AppState& st = app.st;
-  FontFileName& names = st.fontNames[st.currentSlot];
-  const ui::FileAnswer answer = app.dialogs.OpenFile({kLoadTitle, names.path, kFontPatterns, 0});
+  const ui::FileAnswer answer =
+      app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kRawFontSize);
-  if (!bytes) return;
+  LoadFontFromFile(app, st.currentSlot, answer.path);
+}
+
+LoadResult LoadFontFromFile(App& app, int slot, const std::string& path) {
+  if (slot < 1 || slot > kSlots) return LoadResult::Unreadable;
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kRawFontSize);
+  if (!bytes) return LoadResult::Unreadable;
   st.rawFont = DecodeFontFile(*bytes);
-  names.shortName = FileNamePart(answer.path, kFolderSeparator);
-  names.path = answer.path;
-  UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  st.fontNames[slot] = {FileNamePart(path, kFolderSeparator), path};
+  UnpackFont(st.fonts, slot, st.rawFont);
   ShowFontName(app);
+  return LoadResult::Loaded;
 }
 
 void SaveFontFile(App& app) {

@@ -29,19 +29,25 @@ void LoadProject(App& app) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kOpenTitle, st.projectPath, kPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kProjectMaxSize);
-  if (!bytes) return;
+  LoadProjectFromFile(app, answer.path);
+}
+
+LoadResult LoadProjectFromFile(App& app, const std::string& path) {
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kProjectMaxSize);
+  if (!bytes) return LoadResult::Unreadable;
   const std::optional<Project> project = DecodeProject(*bytes);
   if (!project) {
     app.dialogs.Message("Error!", "This file is not project GWR!");
-    return;
+    return LoadResult::Refused;
   }
   ApplyProject(st, *project);
-  st.projectPath = answer.path;
+  st.projectPath = path;
   ShowProjectName(app);
   RefreshColourPanel(app);
   app.gui.SetText(st.mainWindow, mw::kFontLabel, "1");
   app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
+  return LoadResult::Loaded;
 }
 
 void SaveProject(App& app, const std::string& mode) {

@@ -40,24 +40,31 @@ void LoadSetFile(App& app, int mode) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
-  if (!bytes) return;
+  LoadSetsFromFile(app, mode, answer.path);
+}
+
+LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path) {
+  if (mode != 1 && mode != 2) return LoadResult::Unreadable;
+  const SetFileKind& kind = kKinds[mode - 1];
+  const auto bytes = ReadFileStart(path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   if (mode == 1) {
     const auto cells = DecodeSetFile(*bytes);
     if (!cells) {
       app.dialogs.Message("Error!", kind.wrongKind);
-      return;
+      return LoadResult::Refused;
     }
     app.st.sets.Set(app.st.currentSet) = *cells;
   } else {
     const auto sets = DecodeAllSetsFile(*bytes);
     if (!sets) {
       app.dialogs.Message("Error!", kind.wrongKind);
-      return;
+      return LoadResult::Refused;
     }
     app.st.sets = *sets;
   }
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 void SaveSetFile(App& app, int mode) {

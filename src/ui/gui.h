@@ -102,6 +102,9 @@ struct WindowDesc {
   std::vector<Menu> menus;
   std::vector<Shortcut> shortcuts;
   std::vector<WidgetDesc> widgets;  // in creation order
+  // Endings (".fnt", in lower case) of the files the window takes by drag and drop, compared in
+  // any case; a drop of them is a Drop event. Empty: the window takes no drops.
+  std::vector<std::string> dropEndings;
 };
 
 struct Point {

@@ -27,16 +27,21 @@ void LoadViewFile(App& app) {
       app.dialogs.OpenFile({"Load View Editor data (.ved)", "", kPatterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kViewFileSize);
-  if (bytes) {
-    const auto view = DecodeViewFile(*bytes);
-    if (!view) {
-      app.dialogs.Message("Error...", "This file not View Editor data!");
-      return;
-    }
-    app.st.view = *view;
+  // A file that cannot be read still repaints the view.
+  if (LoadViewFromFile(app, answer.path) == LoadResult::Unreadable) DrawViewEditorWindow(app);
+}
+
+LoadResult LoadViewFromFile(App& app, const std::string& path) {
+  const auto bytes = ReadFileStart(path, kViewFileSize);
+  if (!bytes) return LoadResult::Unreadable;
+  const auto view = DecodeViewFile(*bytes);
+  if (!view) {
+    app.dialogs.Message("Error...", "This file not View Editor data!");
+    return LoadResult::Refused;
   }
+  app.st.view = *view;
   DrawViewEditorWindow(app);
+  return LoadResult::Loaded;
 }
 
 }  // namespace gw

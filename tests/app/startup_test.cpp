@@ -109,6 +109,7 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
       if (item.id >= 0) ids.push_back(item.id);
   for (int id = 0; id <= 21; ++id) expected.push_back(id);
   expected.push_back(mw::kUndoItem);  // the end of the Char menu
+  expected.push_back(mw::kRedoItem);
   for (int id = 22; id <= 33; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(d.widgets.size(), 80u);

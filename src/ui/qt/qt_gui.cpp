@@ -44,6 +44,7 @@ WindowId QtGui::OpenWindow(const WindowDesc& desc) {
     Deliver(full);
   };
   rec->window = new detail::WindowWidget(desc, sink);
+  rec->window->SetDropGate([this, id] { return TakesEvents(id); });
   detail::WidgetBuilder builder(rec->window->Content());
   for (const WidgetDesc& d : desc.widgets) {
     WidgetRec w = builder.Build(d, sink);
