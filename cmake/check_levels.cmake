@@ -10,14 +10,15 @@ cmake_minimum_required(VERSION 3.25)
 set(GW_LEVELS
   ui 0
   files 1  stores 1  ui/testing 1
-  context 2
-  colour 3  export 3
-  font 4
-  sets 5
-  view 6
-  project 7
-  ui/qt 8
-  app 9)
+  context 2  pictures 2
+  formats 3
+  colour 4  export 4
+  font 5
+  sets 6
+  view 7
+  project 8
+  ui/qt 9
+  app 10  cli 10)
 
 if(NOT SRC)
   message(FATAL_ERROR "check_levels: SRC is not set")

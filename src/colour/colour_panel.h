@@ -13,13 +13,6 @@ void DrawSwatch(ui::PixelCanvas& canvas, Colour colour);
 // swatches with their registers' display colours.
 void RefreshColourPanel(App& app);
 
-// Copies the six display colours into the current font slot's entry of SlotColours.
-void StoreSlotColours(AppState& st);
-
-// On a change of font slot: keeps the six display colours in fromSlot's entry and takes
-// toSlot's entry as the display colours. Nothing is redrawn. Slots outside 1-10 change nothing.
-void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot);
-
 // Every event of the six swatch canvases: a left click chooses the left button's register, a
 // right click the right button's, among the registers the display mode allows. Counts
 // ClickSkip down instead while it is above 0.

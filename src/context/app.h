@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "context/app_state.h"
 #include "ui/dialogs.h"
@@ -39,7 +41,8 @@ void RedrawAll(App& app);
 void DrawMainCanvas(App& app, int canvas);
 // Draws one set into the animation preview of the main window.
 void DrawAnimationPreview(App& app, int set);
-// Start-up, the event loop, and the end: returns the exit status, 0.
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs);
+// Start-up, the opening of the files named on the command line, the event loop, and the end:
+// returns the exit status, 0.
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {});
 
 }  // namespace gw

@@ -38,6 +38,10 @@ struct AppState {
   GlyphGrid glyphClipboard;
   std::array<GlyphGrid, kUndoEntries> undoStore{};
   int undoCount = 0;
+  // What undo took back, newest last; redo puts it back. Undo levels and redo levels together
+  // never exceed kUndoLevels, since a new painting step empties this.
+  std::array<GlyphGrid, kUndoLevels> redoStore{};
+  int redoCount = 0;
   HitRegionTable regions;
 
   // Selections and settings.
@@ -75,5 +79,12 @@ struct AppState {
   bool SetsViewerOpen() const { return setsViewer != 0; }
   bool DualViewerOpen() const { return dualViewer != 0; }
 };
+
+// Copies the six display colours into the current font slot's entry of SlotColours.
+void StoreSlotColours(AppState& st);
+
+// On a change of font slot: keeps the six display colours in fromSlot's entry and takes
+// toSlot's entry as the display colours. Nothing is redrawn. Slots outside 1-10 change nothing.
+void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot);
 
 }  // namespace gw

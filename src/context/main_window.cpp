@@ -1,5 +1,7 @@
 #include "context/main_window.h"
 
+#include "context/file_kinds.h"
+
 namespace gw {
 
 namespace {
@@ -33,7 +35,8 @@ std::vector<ui::Menu> Menus() {
         sep,
         {mw::kNextFontItem, "Next"},
         {mw::kPrevFontItem, "Previous"},
-        sep}},
+        sep,
+        {mw::kImportImageItem, "Import image..."}}},
       {"Char",
        {{mw::kRotateItem, "Rotate\tR"},
         {mw::kHMirrorItem, "H Mirror\tH"},
@@ -47,7 +50,8 @@ std::vector<ui::Menu> Menus() {
         {mw::kCopyItem, "Copy\tCtrl+C"},
         {mw::kPasteItem, "Paste\tCtrl+V"},
         sep,
-        {mw::kUndoItem, "Undo\tCtrl+Z"}}},
+        {mw::kUndoItem, "Undo\tCtrl+Z"},
+        {mw::kRedoItem, "Redo\tCtrl+Y"}}},
       {"Set",
        {{mw::kSetGridItem, "Grid ON/OFF"},
         sep,
@@ -85,6 +89,8 @@ std::vector<ui::Shortcut> Shortcuts() {
       {"PageDown", mw::kNextSetItem},
       {"PageUp", mw::kPrevSetItem},
       {"Ctrl+Z", mw::kUndoItem},
+      {"Ctrl+Shift+Z", mw::kRedoItem},
+      {"Ctrl+Y", mw::kRedoItem},
   };
 }
 
@@ -197,6 +203,7 @@ ui::WindowDesc MainWindowDesc() {
   d.shortcuts = Shortcuts();
   d.menus = Menus();
   d.widgets = Widgets();
+  d.dropEndings = OpenableEndings();
   return d;
 }
 

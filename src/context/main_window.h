@@ -127,6 +127,8 @@ enum MenuItemId {
   kSetClearBitsItem,
   kExportSetBinItem,
   kUndoItem,
+  kRedoItem,
+  kImportImageItem = 36,  // the end of the Font menu
 };
 
 // Status bar fields.

@@ -1,6 +1,6 @@
 #include "export/source_export.h"
 
-#include "export/source_text.h"
+#include "formats/source_text.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 
@@ -11,6 +11,7 @@ namespace {
 ui::WindowDesc SourceExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
   ui::WindowDesc d;
+  d.modal = true;
   d.title = kSourceExportTitle;
   d.x = at.x + 200;
   d.y = at.y + 10;
@@ -32,7 +33,8 @@ void GenerateSourceText(App& app, ui::WindowId window, int format) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   std::string text;
-  for (const std::string& line : SourceTextLines(st.rawFont, format)) {
+  const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName);
+  for (const std::string& line : SourceTextLines(st.rawFont, format, label)) {
     if (!text.empty()) text += '\n';
     text += line;
   }

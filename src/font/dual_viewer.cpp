@@ -190,10 +190,15 @@ void LoadDualFont(App& app) {
       app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kDualFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kDualFontFileSize);
-  if (!bytes) return;
+  LoadDualFontFromFile(app, FirstSlot(st), answer.path);
+}
+
+LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path) {
+  if (first < 1 || first >= kSlots) return LoadResult::Unreadable;
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kDualFontFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   const DualFont font = DecodeDualFontFile(*bytes);
-  const int first = FirstSlot(st);
   for (int i = 0; i < 2; ++i) {
     const int slot = first + i;
     st.fontNames[slot] = {"Font_" + std::to_string(slot) + ".fnt", ""};
@@ -203,6 +208,7 @@ void LoadDualFont(App& app) {
   // Status field 1 keeps the name it shows until the next change of slot, even when the
   // current slot is one of the pair just renamed.
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 void SaveDualFont(App& app) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "context/main_window.h"
-#include "files/byte_reader.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -30,41 +29,29 @@ int ClampGlyph(int n) {
 
 }  // namespace
 
-RawFont DecodeFontFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  RawFont font{};
-  for (std::uint8_t& b : font) b = in.U8();
-  return font;
-}
-
-std::vector<std::uint8_t> EncodeFontFile(const RawFont& font) {
-  return {font.begin(), font.end()};
-}
-
-std::vector<std::uint8_t> EncodeFontRange(const RawFont& font, int from, int to) {
-  from = ClampGlyph(from);
-  to = ClampGlyph(to);
-  if (to < from) return {};
-  return {font.begin() + 8 * from, font.begin() + 8 * (to + 1)};
-}
-
 std::string FontFileNameToSave(const std::string& name, int patternIndex) {
   return patternIndex == 0 ? WithEnding(name, ".fnt") : name;
 }
 
 void LoadFontFile(App& app) {
   AppState& st = app.st;
-  FontFileName& names = st.fontNames[st.currentSlot];
-  const ui::FileAnswer answer = app.dialogs.OpenFile({kLoadTitle, names.path, kFontPatterns, 0});
+  const ui::FileAnswer answer =
+      app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kRawFontSize);
-  if (!bytes) return;
+  LoadFontFromFile(app, st.currentSlot, answer.path);
+}
+
+LoadResult LoadFontFromFile(App& app, int slot, const std::string& path) {
+  if (slot < 1 || slot > kSlots) return LoadResult::Unreadable;
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kRawFontSize);
+  if (!bytes) return LoadResult::Unreadable;
   st.rawFont = DecodeFontFile(*bytes);
-  names.shortName = FileNamePart(answer.path, kFolderSeparator);
-  names.path = answer.path;
-  UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  st.fontNames[slot] = {FileNamePart(path, kFolderSeparator), path};
+  UnpackFont(st.fonts, slot, st.rawFont);
   ShowFontName(app);
+  return LoadResult::Loaded;
 }
 
 void SaveFontFile(App& app) {

@@ -6,18 +6,10 @@
 #include <vector>
 
 #include "context/app.h"
+#include "context/load_result.h"
+#include "formats/font_file.h"
 
 namespace gw {
-
-// A .fnt file is the bare 1024-byte font image: byte 8g + r is row r of glyph g. A range file
-// has the same layout cut to the glyphs FROM..TO, with nothing saying which glyphs they are.
-
-// The image of a font file: its first 1024 bytes; rows a short file does not reach are 0 and
-// bytes past 1024 are ignored. Any file is accepted, whatever its size.
-RawFont DecodeFontFile(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> EncodeFontFile(const RawFont& font);
-// The eight rows of every glyph from..to (both 0-127, from <= to), in order.
-std::vector<std::uint8_t> EncodeFontRange(const RawFont& font, int from, int to);
 
 // The name a font save writes to: ".fnt" is appended while the first pattern is selected and
 // the name does not already end with it (in any case).
@@ -26,6 +18,9 @@ std::string FontFileNameToSave(const std::string& name, int patternIndex);
 // Asks for a .fnt file and loads it into the current slot, naming the slot after it; status
 // field 1 shows the new name. A cancelled dialog or an unreadable file changes nothing.
 void LoadFontFile(App& app);
+// The same without the dialog: loads the file at `path` into `slot` (1-10) and names the slot
+// after it; status field 1 shows the current slot's name. The caller redraws.
+LoadResult LoadFontFromFile(App& app, int slot, const std::string& path);
 // Saves the RawFontBuffer (packed from the current slot by the caller) as a .fnt file. A file
 // that cannot be written gets an "Error!" box; the slot's names never change.
 void SaveFontFile(App& app);

@@ -2,10 +2,17 @@
 
 #include <array>
 
+#include "stores/font_store.h"
+
 namespace gw {
 
 constexpr int kSets = 100;
 constexpr int kSetCells = 25;
+
+// True when a set cell holds a glyph code the font has.
+constexpr bool IsGlyphCode(int cell) {
+  return cell >= 0 && cell < kGlyphs;
+}
 
 // One set: 5 x 5 cells row by row, each a glyph code 0-127 or -1 for empty.
 using SetCells = std::array<int, kSetCells>;

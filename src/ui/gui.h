@@ -94,11 +94,17 @@ struct WindowDesc {
   int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // when resizable
   bool minimiseButton = false;
   bool stayOnTop = false;
+  // A window the program runs with RunModal: while it is open the user's input reaches no
+  // other window, whose events the loop would drop.
+  bool modal = false;
   std::vector<int> statusFields;         // widths of the status bar's fields; none: no status bar
   std::vector<std::string> statusTexts;  // their texts at creation
   std::vector<Menu> menus;
   std::vector<Shortcut> shortcuts;
   std::vector<WidgetDesc> widgets;  // in creation order
+  // Endings (".fnt", in lower case) of the files the window takes by drag and drop, compared in
+  // any case; a drop of them is a Drop event. Empty: the window takes no drops.
+  std::vector<std::string> dropEndings;
 };
 
 struct Point {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "context/main_window.h"
-#include "export/bmp_writer.h"
-#include "export/image_sheet.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_sheet.h"
 #include "font/glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -126,6 +126,7 @@ struct ImageExport : ::testing::Test {
     EXPECT_TRUE(gui.Win(st.mainWindow).enabled);
     EXPECT_EQ(gui.active, st.mainWindow);
     EXPECT_EQ(gui.modalDepth, 0);
+    EXPECT_EQ(gui.modalRunsOfModelessWindows, 0);
   }
   ui::PixelCanvas Reference(int scaleIndex) const {
     const SheetSize size = SheetSizeAt(scaleIndex);

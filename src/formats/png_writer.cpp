@@ -1,4 +1,4 @@
-#include "export/png_writer.h"
+#include "formats/png_writer.h"
 
 #include <png.h>
 

@@ -1,17 +1,8 @@
-#include "export/image_sheet.h"
+#include "formats/image_sheet.h"
 
 #include <array>
 
 namespace gw {
-
-int SheetFactor(int scaleIndex) {
-  return scaleIndex >= 0 && scaleIndex < kSheetScales ? scaleIndex + 1 : 1;
-}
-
-SheetSize SheetSizeAt(int scaleIndex) {
-  const int s = SheetFactor(scaleIndex);
-  return {kSheetColumns * 8 * s, kSheetRows * 8 * s};
-}
 
 std::string SheetSizeText(int scaleIndex) {
   const SheetSize size = SheetSizeAt(scaleIndex);

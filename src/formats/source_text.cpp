@@ -1,4 +1,4 @@
-#include "export/source_text.h"
+#include "formats/source_text.h"
 
 #include <cstdio>
 
@@ -17,6 +17,27 @@ std::string Hexadecimal(int value) {
   return text;
 }
 
+// "$" and two upper-case digits: $00, $0A, $FF.
+std::string Hex2(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%02X", static_cast<unsigned>(value));
+  return text;
+}
+
+// "0x" and two upper-case digits: 0x00, 0xFF.
+std::string CHex(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
+  return text;
+}
+
+constexpr bool Letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+constexpr bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // The 8 rows of glyph g, each written by form and followed by separator, except the last,
 // which is followed by lastSeparator.
 std::string GlyphRows(const RawFont& font, int g, std::string (*form)(int),
@@ -29,11 +50,64 @@ std::string GlyphRows(const RawFont& font, int g, std::string (*form)(int),
   return line;
 }
 
+// The lines of the labelled formats 7-9.
+std::vector<std::string> LabelledLines(const RawFont& font, int format, std::string_view label) {
+  const std::string name(label);
+  std::vector<std::string> lines;
+  if (format == 7) {
+    lines.push_back("const unsigned char " + name + "[" + std::to_string(kRawFontSize) + "] = {");
+    constexpr int kPerLine = 16;
+    for (int at = 0; at < kRawFontSize; at += kPerLine) {
+      std::string line = "    ";
+      for (int i = 0; i < kPerLine; ++i) {
+        line += CHex(font[at + i]);
+        if (i < kPerLine - 1) line += ", ";
+      }
+      if (at + kPerLine < kRawFontSize) line += ",";
+      lines.push_back(line);
+    }
+    lines.push_back("};");
+    return lines;
+  }
+  if (format == 8) {
+    lines.push_back(".export " + name);
+    lines.push_back(".segment \"RODATA\"");
+    lines.push_back(name + ":");
+  } else {
+    lines.push_back(name);
+  }
+  const std::string directive = format == 8 ? "    .byte " : "    dta ";
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back(directive + GlyphRows(font, g, Hex2, ","));
+  return lines;
+}
+
 }  // namespace
 
-std::vector<std::string> SourceTextLines(const RawFont& font, int format) {
+std::string SourceLabel(std::string_view name) {
+  constexpr std::string_view kEnding = ".fnt";
+  if (name.size() >= kEnding.size()) {
+    std::string_view end = name.substr(name.size() - kEnding.size());
+    bool same = true;
+    for (size_t i = 0; i < kEnding.size(); ++i)
+      same = same && (end[i] >= 'A' && end[i] <= 'Z' ? end[i] - 'A' + 'a' : end[i]) == kEnding[i];
+    if (same) name.remove_suffix(kEnding.size());
+  }
+  std::string label;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    // One "_" for a whole UTF-8 sequence: its continuation bytes add nothing.
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    label += Letter(c) || Digit(c) ? c : '_';
+  }
+  if (label.empty()) return "font";
+  if (Digit(label[0])) label.insert(label.begin(), '_');
+  return label;
+}
+
+std::vector<std::string> SourceTextLines(const RawFont& font, int format, std::string_view label) {
   std::vector<std::string> lines;
   if (format < 0 || format >= kSourceFormats) return lines;
+  if (format >= 7) return LabelledLines(font, format, label);
   const bool hex = format == 1 || format == 3 || format == 5;
   const auto form = hex ? Hexadecimal : Decimal;
 
