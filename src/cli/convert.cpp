@@ -51,7 +51,7 @@ RawFont CurrentFont(const AppState& st) {
 // them, saved as the window saves the field.
 std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format) {
   const std::string label =
-      o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName);
+      o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName, format);
   std::string text;
   for (const std::string& line : SourceTextLines(CurrentFont(st), format, label)) {
     if (!text.empty()) text += '\n';
@@ -250,6 +250,12 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     const std::string why = bit == kSlot ? " without a project" : "";
     err << kProgramName << ": -f " << format.name << " does not take "
         << OptionName(static_cast<OptionBit>(bit)) << why << "\n"
+        << Usage();
+    return kExitUsage;
+  }
+  if ((o.given & kName) && IsReservedLabel(o.name, format.variant)) {
+    err << kProgramName << ": --name " << o.name << " is a word " << format.name
+        << " keeps for itself; choose another label\n"
         << Usage();
     return kExitUsage;
   }
