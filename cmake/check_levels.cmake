@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(GW_LEVELS
   ui 0
   files 1  stores 1  ui/testing 1
-  context 2
+  context 2  pictures 2
   formats 3
   colour 4  export 4
   font 5

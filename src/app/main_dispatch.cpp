@@ -13,6 +13,7 @@
 #include "font/font_files.h"
 #include "font/glyph_mouse.h"
 #include "font/glyph_ops.h"
+#include "font/image_import.h"
 #include "font/undo.h"
 #include "project/project_file.h"
 #include "sets/animation.h"
@@ -123,6 +124,11 @@ void MenuItem(App& app, int id) {
       break;
     case mw::kDefaultAtariFont:
       AskDefaultFont(app);
+      break;
+    case mw::kImportImageItem:
+      ImportFontImage(app);
+      RedrawAll(app);
+      st.paintGuard = kGuardAfterDialog;
       break;
     case mw::kNextFontItem:
       StepFont(app, +1);

@@ -140,9 +140,11 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
   return fit.front();
 }
 
-// The first option given that the format has no use for, or 0.
-unsigned UnusedOption(const Options& o, const Format& f, bool projectGiven) {
-  const unsigned allowed = f.options & (projectGiven ? ~0u : ~unsigned{kSlot});
+// The first option given that neither the format nor the reading of the input has a use for,
+// or 0.
+unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
+                      bool projectGiven) {
+  const unsigned allowed = (f.options | input.options) & (projectGiven ? ~0u : ~unsigned{kSlot});
   for (unsigned bit = 1; bit <= kSlot; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
@@ -181,8 +183,12 @@ std::string HelpText() {
                      "Writes what the Glyphwright editor exports, byte for byte, without its "
                      "window.\n"
                      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
-                     "(.ved)\n"
-                     "or a project (.proj), told apart by the file's ending.\n"
+                     "(.ved),\n"
+                     "a project (.proj) or a picture of a font sheet (.png, .bmp) as the image "
+                     "export\n"
+                     "saves it at any scale, read in --mode and --colours; the file's ending "
+                     "tells\n"
+                     "them apart.\n"
                      "\n"
                      "Formats:\n";
   for (const Format& f : kFormats) {
@@ -202,11 +208,13 @@ std::string HelpText() {
       "  --name LABEL         the label of cc65, ca65 and mads (default: the font's name\n"
       "                       made into one: letters, digits and _, and _ in front of\n"
       "                       a word the format's tool keeps for itself)\n"
-      "  --scale 1-4          the picture's scale (default 1)\n"
-      "  --mode font|gfx      the picture's display mode (default font)\n"
-      "  --colours FILE       the picture's colours from a .col file or a project\n"
-      "                       (default: those of a project INPUT, else the editor's\n"
-      "                       start-up colours)\n"
+      "  --scale 1-4          the scale of a picture written (default 1); a picture\n"
+      "                       read is of the scale its size gives\n"
+      "  --mode font|gfx      the display mode of a picture written or read (default\n"
+      "                       font)\n"
+      "  --colours FILE       the colours of a picture written or read, from a .col file\n"
+      "                       or a project (default: those of a project INPUT, else the\n"
+      "                       editor's start-up colours)\n"
       "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
       "  --region X,Y,W,H     the view region of bin and char; X + W below 60, Y + H\n"
       "                       below 40. From a project, bin is of the view with it and\n"
@@ -249,7 +257,7 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   const Format& format = *std::get<const Format*>(picked);
   const bool projectGiven = IsProject(o.input) || ((o.given & kFont) && IsProject(o.font)) ||
                             ((o.given & kColours) && IsProject(o.colours));
-  if (const unsigned bit = UnusedOption(o, format, projectGiven)) {
+  if (const unsigned bit = UnusedOption(o, format, input, projectGiven)) {
     const std::string why = bit == kSlot ? " without a project" : "";
     err << kProgramName << ": -f " << format.name << " does not take "
         << OptionName(static_cast<OptionBit>(bit)) << why << "\n"

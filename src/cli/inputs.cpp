@@ -12,6 +12,7 @@
 #include "formats/project_format.h"
 #include "formats/set_file.h"
 #include "formats/view_file.h"
+#include "pictures/font_sheet_reader.h"
 
 namespace gw::cli {
 
@@ -70,15 +71,38 @@ std::optional<std::string> LoadColours(AppState& st, const std::string&,
   return std::nullopt;
 }
 
+// A picture of a font sheet becomes the current slot's font, read in --mode and in the colours
+// loaded before it, as "Import image..." reads it; the slot keeps its name.
+std::optional<std::string> LoadSheet(AppState& st, const std::string&,
+                                     std::span<const std::uint8_t> bytes, const Options& o) {
+  const SheetFont sheet = ReadFontSheet(bytes, o.mode, st.colours);
+  if (!sheet.font) {
+    // The editor's sentence as the clause after the file name: "the picture is ...".
+    std::string what = sheet.error;
+    if (!what.empty() && what.back() == '.') what.pop_back();
+    if (what.size() > 1 && what[0] >= 'A' && what[0] <= 'Z' && !(what[1] >= 'A' && what[1] <= 'Z'))
+      what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    return what;
+  }
+  st.displayMode = o.mode;
+  st.rawFont = *sheet.font;
+  UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  return std::nullopt;
+}
+
+constexpr unsigned kSheetOptions = kMode | kColours;
+
 const InputKind kInputs[] = {
     {".proj", "a project", DataBit(Data::Font) | DataBit(Data::Set) | DataBit(Data::View),
-     kProjectMaxSize, LoadProjectFile},
-    {".sets", "all sets", DataBit(Data::Set), kAllSetsFileSize, LoadSets},
-    {".set", "a set", DataBit(Data::Set), kSetFileSize, LoadSet},
-    {".ved", "a view", DataBit(Data::View), kViewFileSize, LoadView},
-    {".col", "colours", 0, kColourFileSize, LoadColours},
+     kProjectMaxSize, 0, LoadProjectFile},
+    {".sets", "all sets", DataBit(Data::Set), kAllSetsFileSize, 0, LoadSets},
+    {".set", "a set", DataBit(Data::Set), kSetFileSize, 0, LoadSet},
+    {".ved", "a view", DataBit(Data::View), kViewFileSize, 0, LoadView},
+    {".col", "colours", 0, kColourFileSize, 0, LoadColours},
+    {".png", "a picture", DataBit(Data::Font), kMaxSheetFileSize, kSheetOptions, LoadSheet},
+    {".bmp", "a picture", DataBit(Data::Font), kMaxSheetFileSize, kSheetOptions, LoadSheet},
     // Any other ending: the editor loads any file as a font.
-    {"", "a font", DataBit(Data::Font), kRawFontSize, LoadFont},
+    {"", "a font", DataBit(Data::Font), kRawFontSize, 0, LoadFont},
 };
 
 bool EndsWith(const std::string& path, const std::string& ending) {
@@ -128,7 +152,23 @@ bool IsProject(const std::string& path) {
 }
 
 std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKind& input) {
+  const auto loadColours = [&]() -> std::optional<Failure> {
+    if (!(o.given & kColours)) return std::nullopt;
+    if (IsProject(o.colours)) {
+      // The colours the editor shows on the chosen slot after opening the project.
+      AppState project;
+      if (auto failure = Load(project, o.colours, kInputs[0], o)) return failure;
+      st.colours = project.colours;
+      StoreSlotColours(st);
+      return std::nullopt;
+    }
+    return Load(st, o.colours, kInputs[4], o);
+  };
+  const bool readInColours = (input.options & kColours) != 0;
+
   st.currentSet = o.set;
+  if (readInColours)
+    if (auto failure = loadColours()) return failure;
   if (auto failure = Load(st, o.input, input, o)) return failure;
 
   if (o.given & kFont) {
@@ -144,17 +184,7 @@ std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKin
     }
   }
 
-  if (o.given & kColours) {
-    if (IsProject(o.colours)) {
-      // The colours the editor shows on the chosen slot after opening the project.
-      AppState project;
-      if (auto failure = Load(project, o.colours, kInputs[0], o)) return failure;
-      st.colours = project.colours;
-      StoreSlotColours(st);
-    } else if (auto failure = Load(st, o.colours, kInputs[4], o)) {
-      return failure;
-    }
-  }
+  if (!readInColours) return loadColours();
   return std::nullopt;
 }
 

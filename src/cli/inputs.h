@@ -29,6 +29,7 @@ struct InputKind {
   const char* what;       // for messages: "a font", "a view"
   unsigned data;          // DataBit of each Data the file holds
   std::size_t readBytes;  // how much of the file the editor's loader reads
+  unsigned options;       // OptionBit of the options reading it takes, whatever the format
   // Puts the file's content into the state as the editor's loader does; a message when the
   // bytes are of another kind.
   std::optional<std::string> (*load)(AppState& st, const std::string& path,
@@ -41,7 +42,8 @@ bool IsProject(const std::string& path);
 
 // Fills a state at its start values from the input and from --font and --colours, in the steps
 // a user of the editor would take: open the input, pick the slot and the set, load the font,
-// load the colours. The first file that cannot be read or is of the wrong kind is the failure.
+// load the colours; for a picture the colours come first, as it is read in them. The first
+// file that cannot be read or is of the wrong kind is the failure.
 std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKind& input);
 
 }  // namespace gw::cli

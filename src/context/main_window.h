@@ -128,6 +128,7 @@ enum MenuItemId {
   kExportSetBinItem,
   kUndoItem,
   kRedoItem,
+  kImportImageItem = 36,  // the end of the Font menu
 };
 
 // Status bar fields.

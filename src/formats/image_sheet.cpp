@@ -4,15 +4,6 @@
 
 namespace gw {
 
-int SheetFactor(int scaleIndex) {
-  return scaleIndex >= 0 && scaleIndex < kSheetScales ? scaleIndex + 1 : 1;
-}
-
-SheetSize SheetSizeAt(int scaleIndex) {
-  const int s = SheetFactor(scaleIndex);
-  return {kSheetColumns * 8 * s, kSheetRows * 8 * s};
-}
-
 std::string SheetSizeText(int scaleIndex) {
   const SheetSize size = SheetSizeAt(scaleIndex);
   return "Image size: " + std::to_string(size.width) + "x" + std::to_string(size.height);

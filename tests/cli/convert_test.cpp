@@ -19,7 +19,9 @@
 #include "export/image_export.h"
 #include "export/source_export.h"
 #include "font/font_files.h"
+#include "font/image_import.h"
 #include "formats/colour_file.h"
+#include "formats/png_writer.h"
 #include "formats/project_format.h"
 #include "formats/set_file.h"
 #include "formats/source_text.h"
@@ -322,6 +324,75 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Converted(c.args), expected);
   }
+}
+
+// A picture of a sheet is read as "Import image..." reads it, in the mode and colours given:
+// the font it shows, the same bytes as the editor saves after importing it, in every format.
+TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
+  const Bytes font = Read(dir / "level-1.fnt");
+  struct Case {
+    std::vector<std::string> sheet;  // how the picture is made
+    std::vector<std::string> read;   // the reading options
+    bool gfx;
+    bool colours;
+  };
+  const Case cases[] = {
+      {{"-f", "png"}, {}, false, false},
+      {{"-f", "bmp", "--scale", "2", "--mode", "gfx", "--colours", P("pal.col")},
+       {"--mode", "gfx", "--colours", P("pal.col")},
+       true,
+       true},
+      {{"-f", "png", "--scale", "4", "--mode", "gfx"}, {"--mode", "gfx"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet[1] + " " + (c.gfx ? "gfx" : "font"));
+    const std::string sheet = P("sheet." + c.sheet[1]);
+    std::vector<std::string> make = {P("level-1.fnt"), "-o", sheet};
+    make.insert(make.end(), c.sheet.begin(), c.sheet.end());
+    ASSERT_EQ(Run(make), 0) << err;
+
+    std::vector<std::string> read = {sheet, "-f", "fnt"};
+    read.insert(read.end(), c.read.begin(), c.read.end());
+    EXPECT_EQ(Converted(read), font);
+
+    // The editor: colours, mode, "Import image..." with Yes, then "Save Font" and the
+    // ca65 text, whose label keeps the slot's name.
+    Editor e;
+    if (c.colours) e.Open(LoadColourFile, P("pal.col"));
+    if (c.gfx) ChangeDisplayMode(e.app);
+    e.dialogs.answers = {true};
+    e.Open(ImportFontImage, sheet);
+    PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
+    e.Open(SaveFontFile, dir / "editor.fnt");
+    e.SaveText(8, dir / "editor.txt");
+    EXPECT_EQ(Read(dir / "editor.fnt"), font);
+    read[2] = "ca65";
+    EXPECT_EQ(Converted(read), Read(dir / "editor.txt"));
+  }
+
+  // A picture that is no sheet is named with what is wrong; the reading options belong to a
+  // picture input only.
+  ASSERT_EQ(Run({P("level-1.fnt"), "-f", "png", "-o", P("sheet.png")}), 0) << err;
+  Write(dir / "short.bmp", Bytes{'B', 'M'});
+  Write(dir / "wide.png", EncodePng(ui::PixelCanvas(300, 100)));
+  Write(dir / "small.png", Read(dir / "map.ved"));
+  const std::vector<std::string> before = Files();
+  EXPECT_EQ(Run({P("short.bmp"), "-f", "fnt", "-o", "-"}), 1);
+  EXPECT_EQ(err, "glyphwright-convert: " + P("short.bmp") + ": the BMP file is too short\n");
+  EXPECT_EQ(Run({P("wide.png"), "-f", "asm"}), 1);
+  EXPECT_EQ(err, "glyphwright-convert: " + P("wide.png") +
+                     ": the picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
+                     "or 1024x256\n");
+  EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
+  EXPECT_EQ(err,
+            "glyphwright-convert: " + P("small.png") + ": this file is not a PNG or BMP picture\n");
+  EXPECT_EQ(Run({P("sheet.png"), "-f", "fnt", "--scale", "2", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f fnt does not take --scale"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("level-1.fnt"), "-f", "fnt", "--mode", "gfx", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f fnt does not take --mode"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("sheet.png"), "-f", "bin", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f bin does not take a picture as its input"), std::string::npos) << err;
+  EXPECT_EQ(Files(), before);
 }
 
 TEST_F(Convert, WritesBesideTheInputOrWhereToldAtomically) {

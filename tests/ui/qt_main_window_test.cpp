@@ -223,7 +223,7 @@ TEST_F(QtMainWindowTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
       {"Project", {"Open...", "Save\tF5", "Save As...", sep, "About", "Exit"}},
       {"Font",
        {"Load Font", "Save Font", "Save range Font", sep, "Default Atari Font", sep, "Next",
-        "Previous", sep}},
+        "Previous", sep, "Import image..."}},
       {"Char",
        {"Rotate\tR", "H Mirror\tH", "V Mirror\tV", "Shift left\tShift+Left",
         "Shift Right\tShift+Right", "Shift Up\tShift+Up", "Shift Down\tShift+Down", "Inverse\tI",
