@@ -51,34 +51,35 @@ const GlyphGrid* GlyphOf(const AppState& st, int glyph) {
 // the black the area was cleared to, so the rest takes one colour.
 void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
                      const GlyphGrid& edited) {
-  const std::array<Colour, 4> colour = ColourTable(st, false);
+  const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, false));
   const GlyphGrid* under =
       st.currentSlot + 1 < kSlots ? &st.fonts.Glyph(st.currentSlot + 1, glyph) : nullptr;
   const int width = canvas.Width(), height = canvas.Height();
-  Colour* data = canvas.Data();
-  auto at = [&](int x, int y) -> Colour* {
+  ui::Pixel* data = canvas.Data();
+  auto at = [&](int x, int y) -> ui::Pixel* {
     return x >= 0 && y >= 0 && x < width && y < height
                ? data + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)
                : nullptr;
   };
-  const Colour crossUnderBack = ui::Mix(kCrossColour, colour[0], kBackOpacity);
+  const ui::Pixel cross = ui::ToPixel(kCrossColour);
+  const ui::Pixel crossUnderBack = ui::MixPixel(cross, colour[0], kBackOpacity);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       const int bx = 30 * x, by = 30 * y;
       const int u = under ? PairOf(*under, x, y) : -1;  // -1: nothing beneath
       const int v = PairOf(edited, x, y);
       // What the box's fills make of a pixel that held `in`.
-      auto result = [&](Colour in) {
-        const Colour beneath = u >= 0 ? ui::Mix(in, colour[u], kUnderOpacity) : in;
-        return v == 0 ? ui::Mix(beneath, colour[0], kBackOpacity) : colour[v];
+      auto result = [&](ui::Pixel in) {
+        const ui::Pixel beneath = u >= 0 ? ui::MixPixel(in, colour[u], kUnderOpacity) : in;
+        return v == 0 ? ui::MixPixel(beneath, colour[0], kBackOpacity) : colour[v];
       };
       if (v != 0) {
-        canvas.FillBox(bx, by, 60, 30, colour[v]);
+        canvas.FillBox(bx, by, 60, 30, ui::FromPixel(colour[v]));
       } else {
-        canvas.FillBox(bx + 1, by + 1, 59, 29, result(0));
-        Colour lastIn = ~0u, lastOut = 0;  // stored pixels never carry an opacity byte
+        canvas.FillBox(bx + 1, by + 1, 59, 29, ui::FromPixel(result(ui::ToPixel(0))));
+        ui::Pixel lastIn = 0, lastOut = 0;  // stored pixels are always opaque, never 0
         auto mixEdge = [&](int px, int py) {
-          if (Colour* p = at(px, py)) {
+          if (ui::Pixel* p = at(px, py)) {
             if (*p != lastIn) lastOut = result(lastIn = *p);
             *p = lastOut;
           }
@@ -90,11 +91,11 @@ void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
         // Cross lines are opaque: inside B the edited pair then covers them; outside it they
         // stay grey until a later box draws over them.
         auto put = [&](int px, int py) {
-          Colour* p = at(px, py);
+          ui::Pixel* p = at(px, py);
           if (!p) return;
           const bool inside = px < bx + 60 && py < by + 30;
           if (!inside)
-            *p = kCrossColour;
+            *p = cross;
           else if (v == 0)
             *p = crossUnderBack;
         };
@@ -118,16 +119,18 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
 
   // The picture is built a canvas row at a time: black, the glyph rows, the vertical lines on
   // the first pixel column of every cell but the first. Each glyph row fills two canvas rows.
-  std::array<Colour, kOverviewWidth> gap{};
-  for (int j = 1; j <= 31; ++j) gap[kPitch * j] = kSeparatorColour;
-  std::array<Colour, kOverviewWidth> line{};
-  auto put = [&](int y, const Colour* src) {
+  const ui::Pixel separator = ui::ToPixel(kSeparatorColour);
+  std::array<ui::Pixel, kOverviewWidth> gap;
+  gap.fill(ui::ToPixel(0));
+  for (int j = 1; j <= 31; ++j) gap[kPitch * j] = separator;
+  std::array<ui::Pixel, kOverviewWidth> line{};
+  auto put = [&](int y, const ui::Pixel* src) {
     if (y < height)
       std::memcpy(canvas.Data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width()), src,
-                  static_cast<size_t>(width) * sizeof(Colour));
+                  static_cast<size_t>(width) * sizeof(ui::Pixel));
   };
   for (int block = 0; block < 2; ++block) {
-    const std::array<Colour, 4> colour = ColourTable(st, block == 1);
+    const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, block == 1));
     for (int r = 0; r < 4; ++r) {
       const int top = block * kInverseTop + kPitch * r;
       for (int gy = 0; gy < 8; ++gy) {
@@ -135,7 +138,7 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
         for (int c = 0; c < 32; ++c)
           PutDoubledRow(line.data() + kPitch * c, st.fonts.Glyph(st.currentSlot, 32 * r + c).px[gy],
                         colour, gfx);
-        for (int j = 1; j <= 31; ++j) line[kPitch * j] = kSeparatorColour;
+        for (int j = 1; j <= 31; ++j) line[kPitch * j] = separator;
         put(top + 2 * gy, line.data());
         put(top + 2 * gy + 1, line.data());
       }

@@ -60,10 +60,10 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
   const bool whole = left == x0 && right == x0 + kWidth;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
   for (int y = 0; y < 8; ++y) {
-    const std::array<Colour, 8> colours = RowColours(st, g, y);
+    const std::array<ui::Pixel, 8> colours = ui::ToPixels(RowColours(st, g, y));
     for (int r = y0 + y * kScale; r < y0 + (y + 1) * kScale; ++r) {
       if (r < 0 || r >= height) continue;
-      Colour* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
+      ui::Pixel* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
       if (whole) {  // runs of known length, which the compiler writes out in full
         for (int x = 0; x < 8; ++x) std::fill_n(line + x0 + kScale * x, kScale, colours[x]);
       } else {
@@ -73,7 +73,7 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
   }
 }
 
-// Replaces every pixel p of the box with mix(p). A box is nearly always one colour underneath,
+// Replaces every stored pixel p of the box with mix(p). A box is nearly always one colour underneath,
 // so whole rows of one colour are filled and the last result is remembered.
 template <typename MixFn>
 void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
@@ -82,11 +82,12 @@ void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
   const int x1 = std::min(canvas.Width(), x + w);
   const int y1 = std::min(canvas.Height(), y + h);
   if (x0 >= x1 || y0 >= y1) return;
-  Colour lastIn = canvas.Data()[static_cast<size_t>(y0) * canvas.Width() + x0];
-  Colour lastOut = mix(lastIn);
+  ui::Pixel lastIn = canvas.Data()[static_cast<size_t>(y0) * canvas.Width() + x0];
+  ui::Pixel lastOut = mix(lastIn);
   for (int row = y0; row < y1; ++row) {
-    Colour* line = canvas.Data() + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
-    Colour differs = 0;
+    ui::Pixel* line =
+        canvas.Data() + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
+    ui::Pixel differs = 0;
     for (int col = x0; col < x1; ++col) differs |= line[col] ^ lastIn;
     if (differs == 0) {
       std::fill(line + x0, line + x1, lastOut);
@@ -124,11 +125,12 @@ const std::vector<std::pair<int, int>>& CrossPixels() {
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
   const bool overlay = slot + 1 < kSlots;
-  const Colour bak = DisplayOf(st, kBak);
-  const Colour crossUnderBak = ui::Mix(kMaskCross, bak, kMaskClearAlpha);
+  const ui::Pixel bak = ui::ToPixel(DisplayOf(st, kBak));
+  const ui::Pixel cross = ui::ToPixel(kMaskCross);
+  const ui::Pixel crossUnderBak = ui::MixPixel(cross, bak, kMaskClearAlpha);
   const int width = canvas.Width();
   const int height = canvas.Height();
-  Colour* pixels = canvas.Data();
+  ui::Pixel* pixels = canvas.Data();
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; x += 2) {
       const int bx = cx + 10 * x;
@@ -139,23 +141,23 @@ void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx
       if (w != 0) {
         canvas.FillBox(bx, by, 20, 10, own);
       } else if (overlay) {
-        const Colour under = DisplayOf(st, PairRegister(v));
-        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) {
-          return ui::Mix(ui::Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
+        const ui::Pixel under = ui::ToPixel(DisplayOf(st, PairRegister(v)));
+        MixBox(canvas, bx, by, 20, 10, [&](ui::Pixel dst) {
+          return ui::MixPixel(ui::MixPixel(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
         });
       } else {
         MixBox(canvas, bx, by, 20, 10,
-               [&](Colour dst) { return ui::Mix(dst, bak, kMaskClearAlpha); });
+               [&](ui::Pixel dst) { return ui::MixPixel(dst, bak, kMaskClearAlpha); });
       }
       if (!overlay || v == 0) continue;
-      const Colour inside = w != 0 ? own : crossUnderBak;
+      const ui::Pixel inside = w != 0 ? ui::ToPixel(own) : crossUnderBak;
       for (const auto& [dx, dy] : CrossPixels()) {
         const int px = bx + dx;
         const int py = by + dy;
         if (px < 0 || py < 0 || px >= width || py >= height) continue;
         const bool inBox = dx < 20 && dy < 10;
         pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] =
-            inBox ? inside : kMaskCross;
+            inBox ? inside : cross;
       }
     }
   }

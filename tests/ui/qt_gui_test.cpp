@@ -117,6 +117,29 @@ TEST(QtGuiTest, CanvasShowsItsBufferInsideTheSunkenFrame) {
   EXPECT_LT(shot.pixelColor(15, 1).lightness(), shot.pixelColor(15, 18).lightness());
 }
 
+TEST(QtGuiTest, CanvasPixelsBecomeCrispBlocksAtDevicePixelRatioTwo) {
+  QtGui gui;
+  const WindowId win = gui.OpenWindow(Window({Make(WidgetKind::Canvas, 7, 10, 10, 6, 4)}));
+  PixelCanvas& buffer = gui.BeginDrawing(win, 7);
+  // A checkerboard of single pixels: any smoothing would blur neighbours into each other.
+  const Colour a = Rgb(250, 10, 30), b = Rgb(5, 120, 240);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) buffer.Plot(x, y, (x + y) % 2 ? a : b);
+  gui.EndDrawing(win, 7);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage shot(12, 8, format);
+    shot.setDevicePixelRatio(2);
+    shot.fill(Qt::white);
+    gui.QtWidget(win, 7)->render(&shot);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const Colour c = buffer.ReadPixel(x / 2, y / 2);
+        EXPECT_EQ(shot.pixelColor(x, y), QColor(Red(c), Green(c), Blue(c)))
+            << format << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(QtGuiTest, CanvasReportsMouseInDrawingAreaPixelsWithButtonsHeld) {
   QtGui gui;
   const WindowId win =
