@@ -73,8 +73,8 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
   }
 }
 
-// Replaces every stored pixel p of the box with mix(p). A box is nearly always one colour underneath,
-// so whole rows of one colour are filled and the last result is remembered.
+// Replaces every stored pixel p of the box with mix(p). A box is nearly always one colour
+// underneath, so whole rows of one colour are filled and the last result is remembered.
 template <typename MixFn>
 void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
   const int x0 = std::max(0, x);
@@ -156,8 +156,7 @@ void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx
         const int py = by + dy;
         if (px < 0 || py < 0 || px >= width || py >= height) continue;
         const bool inBox = dx < 20 && dy < 10;
-        pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] =
-            inBox ? inside : cross;
+        pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] = inBox ? inside : cross;
       }
     }
   }

@@ -80,4 +80,44 @@ void PixelCanvas::DrawPicture(const PixelCanvas& picture, int x, int y) {
   ++generation;
 }
 
+void PixelCanvas::CopyBox(const PixelCanvas& from, PixelBox box) {
+  if (from.width != width || from.height != height) return;
+  const int x0 = std::max(0, box.x), x1 = std::min(width, box.x + std::max(0, box.w));
+  const int y0 = std::max(0, box.y), y1 = std::min(height, box.y + std::max(0, box.h));
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0; row < y1; ++row) {
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + x0;
+    std::memcpy(pixels.data() + at, from.pixels.data() + at,
+                static_cast<size_t>(x1 - x0) * sizeof(Pixel));
+  }
+  ++generation;
+}
+
+PixelBox DifferingBox(const PixelCanvas& a, const PixelCanvas& b) {
+  const int w = a.Width(), h = a.Height();
+  if (b.Width() != w || b.Height() != h) return {0, 0, w, h};
+  int left = w, right = -1, top = -1, bottom = -1;
+  const size_t rowBytes = static_cast<size_t>(w) * sizeof(Pixel);
+  for (int y = 0; y < h; ++y) {
+    const Pixel* pa = a.Data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    const Pixel* pb = b.Data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    if (std::memcmp(pa, pb, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    // Only what widens the columns found so far needs looking at.
+    for (int x = 0; x < left; ++x)
+      if (pa[x] != pb[x]) {
+        left = x;
+        break;
+      }
+    for (int x = w - 1; x > right; --x)
+      if (pa[x] != pb[x]) {
+        right = x;
+        break;
+      }
+  }
+  if (top < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace gw::ui

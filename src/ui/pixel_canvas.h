@@ -69,6 +69,13 @@ void ForLinePixels(int x0, int y0, int x1, int y1, Put put) {
   }
 }
 
+// A rectangle of a canvas's pixels; empty when w or h is 0.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 // The pixels of one canvas: a plain buffer that the program draws into and the toolkit layer
 // shows. Pixels are read and written as Colour values and stored as Pixel; what lies outside
 // the buffer is clipped away.
@@ -97,6 +104,9 @@ class PixelCanvas {
   void DrawPicture(const PixelCanvas& picture, int x, int y);
 
   // The rows, top first, each Width() pixels in the Pixel layout.
+  // Copies the box of `from`, a buffer of the same size, into the same place here.
+  void CopyBox(const PixelCanvas& from, PixelBox box);
+
   const Pixel* Data() const { return pixels.data(); }
   Pixel* Data() { return pixels.data(); }
   // Bumped by every change, so the toolkit side can tell whether to repaint.
@@ -111,5 +121,9 @@ class PixelCanvas {
   std::uint64_t generation = 0;
   std::vector<Pixel> pixels;
 };
+
+// The smallest box holding every pixel in which two buffers of the same size differ; empty
+// when they are equal. Buffers of different sizes differ everywhere: the box is a's whole area.
+PixelBox DifferingBox(const PixelCanvas& a, const PixelCanvas& b);
 
 }  // namespace gw::ui

@@ -42,6 +42,16 @@ PixelCanvas& CanvasWidget::Buffer() {
   return buffer;
 }
 
+void CanvasWidget::Present() {
+  const PixelCanvas& buf = Buffer();
+  if (!shownWhole || shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
+    update();
+    return;
+  }
+  const PixelBox box = DifferingBox(buf, shown);
+  if (!box.Empty()) update(box.x + border, box.y + border, box.w, box.h);
+}
+
 MouseState CanvasWidget::Mouse() const {
   if (inEvent) return current;
   const QPoint p = mapFromGlobal(QCursor::pos());
@@ -85,7 +95,14 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRect part = event->rect() & area;
   if (part.isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(part, image, part.translated(-border, -border));
+  const QRect source = part.translated(-border, -border);
+  painter.drawImage(part, image, source);
+  if (shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
+    shown.Resize(buf.Width(), buf.Height());
+    shownWhole = false;
+  }
+  shown.CopyBox(buf, {source.x(), source.y(), source.width(), source.height()});
+  if (source == QRect(0, 0, buf.Width(), buf.Height())) shownWhole = true;
 }
 
 void CanvasWidget::Report(EventKind kind, QMouseEvent* event) {
