@@ -166,17 +166,18 @@ void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
     for (int x = 0; x < 240; x += 60) canvas.FillBox(x, 0, 1, 240, 0);
   }
   if (glyph) {
-    const std::array<Colour, 4> colour = ColourTable(st, false);
     if (mask) {
       DrawMaskedGlyph(canvas, st, st.editedGlyph, *glyph);
-    } else if (gfx) {
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; x += 2)
-          canvas.FillBox(30 * x, 30 * y, 60, 30, colour[PairOf(*glyph, x, y)]);
     } else {
-      for (int y = 0; y < 8; ++y)
+      // A glyph row is 30 canvas rows of one pattern: 8 boxes of 30 pixels, or 4 of 60.
+      const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, false));
+      std::array<ui::Pixel, 240> line;
+      for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x)
-          canvas.FillBox(30 * x, 30 * y, 30, 30, colour[PixelOf(*glyph, x, y)]);
+          std::fill_n(line.data() + 30 * x, 30,
+                      colour[gfx ? PairOf(*glyph, x & ~1, y) : PixelOf(*glyph, x, y)]);
+        canvas.PutRows(0, 30 * y, 30, line.data(), 240);
+      }
     }
   }
   for (int i = 1; i <= 7; ++i)

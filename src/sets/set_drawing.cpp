@@ -52,111 +52,100 @@ std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) 
 template <int kScale>
 void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0) {
   constexpr int kWidth = 8 * kScale;
-  const int width = canvas.Width();
-  const int height = canvas.Height();
-  const int left = std::max(0, x0);
-  const int right = std::min(width, x0 + kWidth);
-  if (left >= right) return;
-  const bool whole = left == x0 && right == x0 + kWidth;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
+  std::array<ui::Pixel, kWidth> line;
   for (int y = 0; y < 8; ++y) {
     const std::array<ui::Pixel, 8> colours = ui::ToPixels(RowColours(st, g, y));
-    for (int r = y0 + y * kScale; r < y0 + (y + 1) * kScale; ++r) {
-      if (r < 0 || r >= height) continue;
-      ui::Pixel* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
-      if (whole) {  // runs of known length, which the compiler writes out in full
-        for (int x = 0; x < 8; ++x) std::fill_n(line + x0 + kScale * x, kScale, colours[x]);
-      } else {
-        for (int px = left; px < right; ++px) line[px] = colours[(px - x0) / kScale];
-      }
-    }
-  }
-}
-
-// Replaces every stored pixel p of the box with mix(p). A box is nearly always one colour
-// underneath, so whole rows of one colour are filled and the last result is remembered.
-template <typename MixFn>
-void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
-  const int x0 = std::max(0, x);
-  const int y0 = std::max(0, y);
-  const int x1 = std::min(canvas.Width(), x + w);
-  const int y1 = std::min(canvas.Height(), y + h);
-  if (x0 >= x1 || y0 >= y1) return;
-  ui::Pixel lastIn = canvas.Data()[static_cast<size_t>(y0) * canvas.Width() + x0];
-  ui::Pixel lastOut = mix(lastIn);
-  for (int row = y0; row < y1; ++row) {
-    ui::Pixel* line =
-        canvas.Data() + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
-    ui::Pixel differs = 0;
-    for (int col = x0; col < x1; ++col) differs |= line[col] ^ lastIn;
-    if (differs == 0) {
-      std::fill(line + x0, line + x1, lastOut);
-      continue;
-    }
-    for (int col = x0; col < x1; ++col) {
-      if (line[col] != lastIn) {
-        lastIn = line[col];
-        lastOut = mix(lastIn);
-      }
-      line[col] = lastOut;
-    }
+    for (int x = 0; x < 8; ++x) std::fill_n(line.data() + kScale * x, kScale, colours[x]);
+    canvas.PutRows(x0, y0 + y * kScale, kScale, line.data(), kWidth);
   }
 }
 
 // The pixels of a mask cross relative to its box's corner: the lines from (0, 0) to (20, 10)
-// and from (0, 10) to (20, 0), as PixelCanvas::Line draws them.
-const std::vector<std::pair<int, int>>& CrossPixels() {
-  static const std::vector<std::pair<int, int>> pixels = [] {
-    std::vector<std::pair<int, int>> v;
-    auto add = [&v](int x, int y) { v.emplace_back(x, y); };
+// and from (0, 10) to (20, 0), as PixelCanvas::Line draws them. Those inside the 20 x 10 box
+// as offsets in a block of rows 80 pixels wide; the ends outside it as (x, y).
+struct Cross {
+  std::vector<int> inside;
+  std::vector<std::pair<int, int>> outside;
+};
+const Cross& CrossPixels() {
+  static const Cross cross = [] {
+    Cross c;
+    auto add = [&c](int x, int y) {
+      if (x < 20 && y < 10)
+        c.inside.push_back(80 * y + x);
+      else
+        c.outside.emplace_back(x, y);
+    };
     ui::ForLinePixels(0, 0, 20, 10, add);
     ui::ForLinePixels(0, 10, 20, 0, add);
-    return v;
+    return c;
   }();
-  return pixels;
+  return cross;
 }
 
 // GFX Mask form. Per pair box: the next slot's pair at opacity 170, crossed by two grey lines
 // when coloured; then the current pair over it, opaque when coloured and at opacity 17 when
-// background. Slots 9 and 10 have no overlay. Both layers of a background pair are mixed in
-// one pass, and the cross is put in afterwards: inside the box it ends as the current pair
-// would have left it, while the line ends that reach into the next boxes stay grey for
-// those boxes to draw over.
+// background. Slots 9 and 10 have no overlay.
+//
+// The result is worked out a glyph row (four boxes, ten canvas rows) at a time rather than
+// blending every pixel. A box starts black but for its first row: the cross lines of the
+// boxes above end there, and that of the box to the left in its corner. So a background box
+// is one mixed colour below its first row, which is mixed from what lies there. The crosses
+// go in afterwards: inside a box as its current pair would have left them, and grey where
+// they end in a box still to be drawn.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
-  const bool overlay = slot + 1 < kSlots;
+  const GlyphGrid& own = st.fonts.Glyph(slot, code);
+  const GlyphGrid* under = slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr;
+  const ui::Pixel black = ui::ToPixel(kBlack);
   const ui::Pixel bak = ui::ToPixel(DisplayOf(st, kBak));
   const ui::Pixel cross = ui::ToPixel(kMaskCross);
   const ui::Pixel crossUnderBak = ui::MixPixel(cross, bak, kMaskClearAlpha);
-  const int width = canvas.Width();
-  const int height = canvas.Height();
-  ui::Pixel* pixels = canvas.Data();
+  std::array<ui::Pixel, 4> pairs{};
+  for (int v = 0; v < 4; ++v) pairs[v] = ui::ToPixel(DisplayOf(st, PairRegister(v)));
+  const Cross& lines = CrossPixels();
+  auto at = [&](int px, int py) -> ui::Pixel* {
+    return px >= 0 && py >= 0 && px < canvas.Width() && py < canvas.Height()
+               ? canvas.Data() + static_cast<size_t>(py) * static_cast<size_t>(canvas.Width()) + px
+               : nullptr;
+  };
+  std::array<ui::Pixel, 80 * 10> block;  // the ten canvas rows of one glyph row
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; x += 2) {
-      const int bx = cx + 10 * x;
-      const int by = cy + 10 * y;
-      const int v = overlay ? st.fonts.Pair(slot + 1, code, x, y) : 0;
-      const int w = st.fonts.Pair(slot, code, x, y);
-      const Colour own = DisplayOf(st, PairRegister(w));
-      if (w != 0) {
-        canvas.FillBox(bx, by, 20, 10, own);
-      } else if (overlay) {
-        const ui::Pixel under = ui::ToPixel(DisplayOf(st, PairRegister(v)));
-        MixBox(canvas, bx, by, 20, 10, [&](ui::Pixel dst) {
-          return ui::MixPixel(ui::MixPixel(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
-        });
-      } else {
-        MixBox(canvas, bx, by, 20, 10,
-               [&](ui::Pixel dst) { return ui::MixPixel(dst, bak, kMaskClearAlpha); });
+    const int by = cy + 10 * y;
+    std::array<int, 4> v{}, w{};
+    for (int i = 0; i < 4; ++i) {
+      const int bx = cx + 20 * i;
+      v[i] = under ? under->Pair(2 * i, y) : 0;
+      w[i] = own.Pair(2 * i, y);
+      const auto mix = [&](ui::Pixel dst) {
+        return ui::MixPixel(under ? ui::MixPixel(dst, pairs[v[i]], kMaskUnderAlpha) : dst, bak,
+                            kMaskClearAlpha);
+      };
+      const ui::Pixel body = w[i] != 0 ? pairs[w[i]] : mix(black);
+      for (int r = 0; r < 10; ++r) std::fill_n(block.data() + 80 * r + 20 * i, 20, body);
+      if (w[i] != 0) continue;
+      ui::Pixel lastIn = black, lastOut = body;
+      for (int dx = 0; dx < 20; ++dx) {
+        const ui::Pixel* there = at(bx + dx, by);
+        // The box to the left in this row has put no cross in yet.
+        const ui::Pixel in = dx == 0 && i > 0 && v[i - 1] != 0 ? cross : there ? *there : black;
+        if (in != lastIn) lastOut = mix(lastIn = in);
+        block[20 * i + dx] = lastOut;
       }
-      if (!overlay || v == 0) continue;
-      const ui::Pixel inside = w != 0 ? ui::ToPixel(own) : crossUnderBak;
-      for (const auto& [dx, dy] : CrossPixels()) {
-        const int px = bx + dx;
-        const int py = by + dy;
-        if (px < 0 || py < 0 || px >= width || py >= height) continue;
-        const bool inBox = dx < 20 && dy < 10;
-        pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] = inBox ? inside : cross;
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (v[i] == 0) continue;
+      const ui::Pixel inside = w[i] != 0 ? pairs[w[i]] : crossUnderBak;
+      for (const int offset : lines.inside) block[20 * i + offset] = inside;
+    }
+    for (int r = 0; r < 10; ++r) canvas.PutRows(cx, by + r, 1, block.data() + 80 * r, 80);
+    for (int i = 0; i < 4; ++i) {
+      if (v[i] == 0) continue;
+      for (const auto& [dx, dy] : lines.outside) {
+        // The end in the next box of this row: that box is drawn already, with it.
+        if (dy < 10 && i < 3) continue;
+        if (ui::Pixel* p = at(cx + 20 * i + dx, by + dy)) *p = cross;
       }
     }
   }
@@ -193,10 +182,13 @@ void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st) {
   const bool mask = st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask;
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k) {
-    const bool glyph = IsGlyphCode(set[k]);
-    if (!glyph || mask)
-      canvas.FillBox(kEditorCell * (k % 5), kEditorCell * (k / 5), kEditorCell, kEditorCell,
-                     glyph ? kBlack : kEditorEmpty);
+    const int cx = kEditorCell * (k % 5), cy = kEditorCell * (k / 5);
+    if (!IsGlyphCode(set[k])) {
+      canvas.FillBox(cx, cy, kEditorCell, kEditorCell, kEditorEmpty);
+    } else if (mask) {
+      // The black the mask form blends over where it reads it: the first row of every pair box.
+      for (int y = 0; y < kEditorCell; y += 10) canvas.FillBox(cx, cy + y, kEditorCell, 1, kBlack);
+    }
   }
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))

@@ -80,6 +80,16 @@ void PixelCanvas::DrawPicture(const PixelCanvas& picture, int x, int y) {
   ++generation;
 }
 
+void PixelCanvas::PutRows(int x, int y, int rows, const Pixel* line, int n) {
+  const int x0 = std::max(0, x), x1 = std::min(width, x + std::max(0, n));
+  const int y0 = std::max(0, y), y1 = std::min(height, y + std::max(0, rows));
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(width) + x0,
+                line + (x0 - x), static_cast<size_t>(x1 - x0) * sizeof(Pixel));
+  ++generation;
+}
+
 void PixelCanvas::CopyBox(const PixelCanvas& from, PixelBox box) {
   if (from.width != width || from.height != height) return;
   const int x0 = std::max(0, box.x), x1 = std::min(width, box.x + std::max(0, box.w));

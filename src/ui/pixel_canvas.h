@@ -104,6 +104,9 @@ class PixelCanvas {
   void DrawPicture(const PixelCanvas& picture, int x, int y);
 
   // The rows, top first, each Width() pixels in the Pixel layout.
+  // Writes the n pixels from `line`, opaque, at (x, y) and on the rows below, `rows` rows in
+  // all, clipped: one row worked out once and copied to the rows that repeat it.
+  void PutRows(int x, int y, int rows, const Pixel* line, int n);
   // Copies the box of `from`, a buffer of the same size, into the same place here.
   void CopyBox(const PixelCanvas& from, PixelBox box);
 
