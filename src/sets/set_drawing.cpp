@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "font/mask_drawing.h"
 
 namespace gw {
 
@@ -18,9 +21,6 @@ constexpr Colour kPreviewEmpty = Rgb(64, 64, 64);
 constexpr Colour kPreviewLine = Rgb(80, 80, 80);
 constexpr Colour kViewerBackground = Rgb(64, 64, 64);
 constexpr Colour kViewerSeparator = Rgb(170, 170, 170);
-constexpr Colour kMaskCross = Rgb(170, 170, 170);
-constexpr unsigned kMaskUnderAlpha = 170;  // the next slot's glyph under the current one
-constexpr unsigned kMaskClearAlpha = 17;   // the current glyph's background pairs over it
 
 constexpr int kEditorSize = 400;
 constexpr int kEditorCell = 80;
@@ -61,94 +61,14 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
   }
 }
 
-// The pixels of a mask cross relative to its box's corner: the lines from (0, 0) to (20, 10)
-// and from (0, 10) to (20, 0), as PixelCanvas::Line draws them. Those inside the 20 x 10 box
-// as offsets in a block of rows 80 pixels wide; the ends outside it as (x, y).
-struct Cross {
-  std::vector<int> inside;
-  std::vector<std::pair<int, int>> outside;
-};
-const Cross& CrossPixels() {
-  static const Cross cross = [] {
-    Cross c;
-    auto add = [&c](int x, int y) {
-      if (x < 20 && y < 10)
-        c.inside.push_back(80 * y + x);
-      else
-        c.outside.emplace_back(x, y);
-    };
-    ui::ForLinePixels(0, 0, 20, 10, add);
-    ui::ForLinePixels(0, 10, 20, 0, add);
-    return c;
-  }();
-  return cross;
-}
-
-// GFX Mask form. Per pair box: the next slot's pair at opacity 170, crossed by two grey lines
-// when coloured; then the current pair over it, opaque when coloured and at opacity 17 when
-// background. Slots 9 and 10 have no overlay.
-//
-// The result is worked out a glyph row (four boxes, ten canvas rows) at a time rather than
-// blending every pixel. A box starts black but for its first row: the cross lines of the
-// boxes above end there, and that of the box to the left in its corner. So a background box
-// is one mixed colour below its first row, which is mixed from what lies there. The crosses
-// go in afterwards: inside a box as its current pair would have left them, and grey where
-// they end in a box still to be drawn.
+// GFX Mask form: the next slot's glyph beneath (slots 1-8 only), translucent and crossed.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
-  const GlyphGrid& own = st.fonts.Glyph(slot, code);
-  const GlyphGrid* under = slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr;
-  const ui::Pixel black = ui::ToPixel(kBlack);
-  const ui::Pixel bak = ui::ToPixel(DisplayOf(st, kBak));
-  const ui::Pixel cross = ui::ToPixel(kMaskCross);
-  const ui::Pixel crossUnderBak = ui::MixPixel(cross, bak, kMaskClearAlpha);
-  std::array<ui::Pixel, 4> pairs{};
-  for (int v = 0; v < 4; ++v) pairs[v] = ui::ToPixel(DisplayOf(st, PairRegister(v)));
-  const Cross& lines = CrossPixels();
-  auto at = [&](int px, int py) -> ui::Pixel* {
-    return px >= 0 && py >= 0 && px < canvas.Width() && py < canvas.Height()
-               ? canvas.Data() + static_cast<size_t>(py) * static_cast<size_t>(canvas.Width()) + px
-               : nullptr;
-  };
-  std::array<ui::Pixel, 80 * 10> block;  // the ten canvas rows of one glyph row
-  for (int y = 0; y < 8; ++y) {
-    const int by = cy + 10 * y;
-    std::array<int, 4> v{}, w{};
-    for (int i = 0; i < 4; ++i) {
-      const int bx = cx + 20 * i;
-      v[i] = under ? under->Pair(2 * i, y) : 0;
-      w[i] = own.Pair(2 * i, y);
-      const auto mix = [&](ui::Pixel dst) {
-        return ui::MixPixel(under ? ui::MixPixel(dst, pairs[v[i]], kMaskUnderAlpha) : dst, bak,
-                            kMaskClearAlpha);
-      };
-      const ui::Pixel body = w[i] != 0 ? pairs[w[i]] : mix(black);
-      for (int r = 0; r < 10; ++r) std::fill_n(block.data() + 80 * r + 20 * i, 20, body);
-      if (w[i] != 0) continue;
-      ui::Pixel lastIn = black, lastOut = body;
-      for (int dx = 0; dx < 20; ++dx) {
-        const ui::Pixel* there = at(bx + dx, by);
-        // The box to the left in this row has put no cross in yet.
-        const ui::Pixel in = dx == 0 && i > 0 && v[i - 1] != 0 ? cross : there ? *there : black;
-        if (in != lastIn) lastOut = mix(lastIn = in);
-        block[20 * i + dx] = lastOut;
-      }
-    }
-    for (int i = 0; i < 4; ++i) {
-      if (v[i] == 0) continue;
-      const ui::Pixel inside = w[i] != 0 ? pairs[w[i]] : crossUnderBak;
-      for (const int offset : lines.inside) block[20 * i + offset] = inside;
-    }
-    for (int r = 0; r < 10; ++r) canvas.PutRows(cx, by + r, 1, block.data() + 80 * r, 80);
-    for (int i = 0; i < 4; ++i) {
-      if (v[i] == 0) continue;
-      for (const auto& [dx, dy] : lines.outside) {
-        // The end in the next box of this row: that box is drawn already, with it.
-        if (dy < 10 && i < 3) continue;
-        if (ui::Pixel* p = at(cx + 20 * i + dx, by + dy)) *p = cross;
-      }
-    }
-  }
+  std::array<Colour, 4> pairs{};
+  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, PairRegister(v));
+  DrawMaskPairs<20, 10>(canvas, st.fonts.Glyph(slot, code),
+                        slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr, pairs, cx,
+                        cy);
 }
 
 // A set's glyphs at 16 x 16 per cell with its top-left corner at (ox, oy); empty cells are
