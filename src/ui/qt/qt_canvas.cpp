@@ -44,7 +44,8 @@ PixelCanvas& CanvasWidget::Buffer() {
 
 void CanvasWidget::Present() {
   const PixelCanvas& buf = Buffer();
-  if (!shownWhole || shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
+  if (painted) keepShown = true;
+  if (!keepShown || !shownWhole || shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
     update();
     return;
   }
@@ -97,6 +98,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect source = part.translated(-border, -border);
   painter.drawImage(part, image, source);
+  painted = true;
+  if (!keepShown) return;
   if (shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
     shown.Resize(buf.Width(), buf.Height());
     shownWhole = false;

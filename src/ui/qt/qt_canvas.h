@@ -46,9 +46,12 @@ class CanvasWidget : public QWidget {
   EventSink sink;
   PixelCanvas buffer;
   // What the screen shows of the buffer, copied from it as it is painted; trusted only once a
-  // paint has covered the whole drawing area at its present size.
+  // paint has covered the whole drawing area at its present size. It is kept from the first
+  // change after the canvas was first painted, so that start-up does without it.
   PixelCanvas shown;
   bool shownWhole = false;
+  bool painted = false;
+  bool keepShown = false;
   int pressedHere = 0;  // buttons pressed while over this canvas, not yet released
   bool inEvent = false;
   MouseState current;
