@@ -12,8 +12,8 @@
 #include <chrono>
 #include <functional>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/qt/qt_setup.h"
 #include "ui/testing/scripted_dialogs.h"

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 

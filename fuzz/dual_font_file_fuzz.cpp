@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "file_bytes_model.h"
-#include "files/font_files.h"
 #include "font/dual_font_file.h"
+#include "font/font_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gw;

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "font/font_store.h"
 #include "fuzz_check.h"
 #include "set_cells_model.h"
+#include "stores/font_store.h"
+#include "stores/view_map.h"
 #include "ui/colour.h"
-#include "view/view_map.h"
 
 namespace gw::fuzz {
 

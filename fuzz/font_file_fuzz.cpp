@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_bytes_model.h"
-#include "files/font_files.h"
+#include "font/font_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gw;

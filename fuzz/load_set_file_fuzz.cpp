@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "fuzz_check.h"
 #include "sets/set_files.h"
 #include "ui/testing/fake_gui.h"

@@ -2,7 +2,9 @@
 // fonts, set cells, register values, display colours and view cells read from their places,
 // each within what its store may hold; the slot colours present only in files longer than
 // 22374 bytes and the names only in files longer than 22614, every name sane and taken from
-// its line; and the canonical bytes back when the decoded project is saved again.
+// its line within the first kProjectMaxSize bytes; and the canonical bytes back when the
+// decoded project is saved again.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,17 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "file_bytes_model.h"
-#include "files/project_file.h"
+#include "project/project_file.h"
 
 namespace {
 
 using namespace gw;
 
 // The ten name lines from kProjectNamesAt; a line ends at CR, LF or CR LF, or at the end of
-// the input, and lines past the end are empty.
+// the input or of its first kProjectMaxSize bytes, and lines past the end are empty.
 std::array<std::string_view, kSlots + 1> NameLines(std::span<const std::uint8_t> bytes) {
+  bytes = bytes.first(std::min(bytes.size(), kProjectMaxSize));
   std::array<std::string_view, kSlots + 1> lines{};
   const auto* text = reinterpret_cast<const char*>(bytes.data());
   std::size_t at = kProjectNamesAt;

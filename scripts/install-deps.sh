@@ -11,6 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the end-to-end test: a virtual X server, input, screenshots, window messages
   xvfb xdotool imagemagick x11-xserver-utils python3 python3-xlib
+  # the assembler tests of the converter's texts
+  xa65 cc65 dasm
+  # the installed tree: file-type and desktop caches, the metadata validators
+  shared-mime-info desktop-file-utils appstream
 )
 
 missing=()

@@ -1,7 +1,54 @@
 // Glyphwright: an editor for Atari 8-bit character sets.
-#include "app/app.h"
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "context/app.h"
 #include "ui/qt/qt_program.h"
 
+namespace {
+
+// Prints what a command line that does not start the editor asks for; -1 when it starts it.
+int Answer(const gw::CommandLine& line) {
+  switch (line.action) {
+    case gw::CommandLine::Action::Help:
+      std::cout << gw::HelpText();
+      return 0;
+    case gw::CommandLine::Action::Version:
+      std::cout << gw::VersionText();
+      return 0;
+    case gw::CommandLine::Action::Wrong:
+      std::cerr << gw::WrongOptionText(line.wrong);
+      return 2;
+    case gw::CommandLine::Action::Run:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  return gw::ui::RunWithQt(argc, argv, gw::RunProgram);
+  // --help and --version are answered before the toolkit starts, so they need no display. An
+  // option not known here may be one of the toolkit's own (-platform, -style): it is judged
+  // once the toolkit has taken those.
+  const gw::CommandLine early = gw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.action != gw::CommandLine::Action::Wrong)
+    if (const int status = Answer(early); status >= 0) return status;
+
+  return gw::ui::RunWithQt(argc, argv, [](gw::ui::Gui& gui, gw::ui::Dialogs& dialogs,
+                                          const std::vector<std::string>& args) {
+    const gw::CommandLine line = gw::ParseCommandLine(args);
+    if (const int status = Answer(line); status >= 0) return status;
+    // A font slot remembers the whole path, which its file dialogs start from.
+    std::vector<std::string> files;
+    for (const std::string& file : line.files) {
+      std::error_code error;
+      const std::filesystem::path whole = std::filesystem::absolute(file, error);
+      files.push_back(error ? file : whole.string());
+    }
+    return gw::RunProgram(gui, dialogs, files);
+  });
 }

@@ -1,22 +1,24 @@
 #include <string>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "app/open_files.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
+#include "context/app.h"
+#include "context/main_window.h"
+#include "context/set_ops.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
-#include "files/font_files.h"
-#include "files/project_file.h"
 #include "font/dual_viewer.h"
+#include "font/font_files.h"
 #include "font/glyph_mouse.h"
 #include "font/glyph_ops.h"
+#include "font/image_import.h"
 #include "font/undo.h"
+#include "project/project_file.h"
 #include "sets/animation.h"
 #include "sets/set_files.h"
 #include "sets/set_mouse.h"
-#include "sets/set_ops.h"
 #include "sets/sets_viewer.h"
 #include "view/view_editor.h"
 
@@ -81,6 +83,12 @@ void Undo(App& app) {
   RedrawAll(app);
 }
 
+void Redo(App& app) {
+  if (app.st.redoCount <= 0 || app.st.editedGlyph == -1) return;
+  RestoreRedo(app.st);
+  RedrawAll(app);
+}
+
 void MenuItem(App& app, int id) {
   AppState& st = app.st;
   switch (id) {
@@ -116,6 +124,11 @@ void MenuItem(App& app, int id) {
       break;
     case mw::kDefaultAtariFont:
       AskDefaultFont(app);
+      break;
+    case mw::kImportImageItem:
+      ImportFontImage(app);
+      RedrawAll(app);
+      st.paintGuard = kGuardAfterDialog;
       break;
     case mw::kNextFontItem:
       StepFont(app, +1);
@@ -158,6 +171,9 @@ void MenuItem(App& app, int id) {
       break;
     case mw::kUndoItem:
       Undo(app);
+      break;
+    case mw::kRedoItem:
+      Redo(app);
       break;
     case mw::kSetGridItem:
       st.setPreviewGrid = st.setPreviewGrid == kOn ? kOff : kOn;
@@ -425,6 +441,9 @@ ui::Reply MainDispatch(App& app, const ui::Event& e) {
       break;
     case ui::EventKind::Widget:
       WidgetEvent(app, e.id);
+      break;
+    case ui::EventKind::Drop:
+      OpenFiles(app, e.paths, st.currentSlot);
       break;
     default:
       if (ui::IsMouseEvent(e.kind)) CanvasEvent(app, e);

@@ -1,6 +1,6 @@
-#include "app/app.h"
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "font/dual_viewer.h"
 #include "font/glyph_drawing.h"
 #include "sets/animation.h"

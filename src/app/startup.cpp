@@ -1,7 +1,8 @@
 #include <string>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "app/open_files.h"
+#include "context/app.h"
+#include "context/main_window.h"
 
 namespace gw {
 
@@ -41,9 +42,10 @@ ui::Reply RouteEvent(App& app, const ui::Event& e) {
   return ui::Reply::Continue;
 }
 
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs) {
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files) {
   App app(gui, dialogs);
   Startup(app);
+  if (!files.empty()) OpenFiles(app, files, 1);
   gui.Run([&app](const ui::Event& e) { return RouteEvent(app, e); });
   if (gui.IsOpen(app.st.mainWindow)) gui.CloseWindow(app.st.mainWindow);
   return 0;

@@ -1,10 +1,8 @@
 #include "colour/colour_files.h"
 
 #include "colour/colour_panel.h"
-#include "files/atomic_save.h"
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 
 namespace gw {
@@ -14,23 +12,6 @@ namespace {
 constexpr const char* kPatterns = "Color palette (*.col)|*.col|All files (*.*)|*.*";
 
 }  // namespace
-
-std::vector<std::uint8_t> EncodeColourFile(const ColourRegisters& colours) {
-  ByteWriter out;
-  out.PutU32(kColourFileMagic);
-  for (int i = 1; i <= kRegisters; ++i) out.PutU8(static_cast<std::uint8_t>(colours[i].value));
-  for (int i = 1; i <= kRegisters; ++i) out.PutU32(Opaque(colours.Display(i)));
-  return out.Take();
-}
-
-std::optional<ColourRegisters> DecodeColourFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  if (in.U32() != kColourFileMagic) return std::nullopt;
-  ColourRegisters colours;
-  for (int i = 1; i <= kRegisters; ++i) colours[i].value = in.U8();
-  for (int i = 1; i <= kRegisters; ++i) colours[i].display = Opaque(in.U32());
-  return colours;
-}
 
 void SaveColourFile(App& app) {
   const ui::FileAnswer answer = app.dialogs.SaveFile({"Save colors (.col)", "", kPatterns, 0});
@@ -44,17 +25,23 @@ void LoadColourFile(App& app) {
   AppState& st = app.st;
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
-  if (!bytes) return;
+  LoadColoursFromFile(app, answer.path);
+}
+
+LoadResult LoadColoursFromFile(App& app, const std::string& path) {
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kColourFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   const auto colours = DecodeColourFile(*bytes);
   if (!colours) {
     app.dialogs.Message("Error!", "This file is not GWR color data!");
-    return;
+    return LoadResult::Refused;
   }
   st.colours = *colours;
   StoreSlotColours(st);
   RefreshColourPanel(app);
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 }  // namespace gw

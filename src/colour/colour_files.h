@@ -4,22 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
+#include "context/load_result.h"
+#include "formats/colour_file.h"
 
 namespace gw {
-
-// .col: the magic "GWRC" (compared as one little-endian 32-bit number), the six register
-// values as bytes in RegisterIndex order, then the six display colours as 32-bit 0x00BBGGRR.
-// 34 bytes.
-constexpr std::uint32_t kColourFileMagic = 0x43525747u;  // "GWRC"
-constexpr std::size_t kColourFileSize = 34;
-
-std::vector<std::uint8_t> EncodeColourFile(const ColourRegisters& colours);
-// nullopt when the magic is wrong. A short file reads its missing bytes as 0; bytes past 34 are
-// ignored. A colour's top byte is dropped, since drawing would take it as an opacity.
-std::optional<ColourRegisters> DecodeColourFile(std::span<const std::uint8_t> bytes);
 
 // Asks for a name and saves the six registers' values and display colours; ".col" is appended
 // whichever pattern is selected. A file that cannot be written gets an "Error!" box.
@@ -28,5 +20,7 @@ void SaveColourFile(App& app);
 // also become the current slot's saved colours; then repaints. A file of the wrong kind is
 // refused with an "Error!" box; a cancelled dialog or unreadable file changes nothing.
 void LoadColourFile(App& app);
+// The load without the dialog, from the file at `path`, with the same refusal and repaint.
+LoadResult LoadColoursFromFile(App& app, const std::string& path);
 
 }  // namespace gw

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 
 namespace gw {
 
@@ -30,10 +30,6 @@ bool Selectable(DisplayMode mode, int reg) {
 
 bool ButtonRegister(int reg) {
   return reg >= kLum && reg <= kPf2;
-}
-
-bool ValidSlot(int slot) {
-  return slot >= 1 && slot <= kSlots;
 }
 
 }  // namespace
@@ -66,17 +62,6 @@ void RefreshColourPanel(App& app) {
     DrawSwatch(app.gui.BeginDrawing(main, swatch), st.colours.Display(i));
     app.gui.EndDrawing(main, swatch);
   }
-}
-
-void StoreSlotColours(AppState& st) {
-  if (!ValidSlot(st.currentSlot)) return;
-  for (int i = 1; i <= kRegisters; ++i) st.slotColours[st.currentSlot][i] = st.colours.Display(i);
-}
-
-void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot) {
-  if (!ValidSlot(fromSlot) || !ValidSlot(toSlot)) return;
-  for (int i = 1; i <= kRegisters; ++i) st.slotColours[fromSlot][i] = st.colours.Display(i);
-  for (int i = 1; i <= kRegisters; ++i) st.colours[i].display = st.slotColours[toSlot][i];
 }
 
 void SwatchClick(App& app, const ui::Event& event) {

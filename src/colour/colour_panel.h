@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app.h"
+#include "context/app.h"
 #include "ui/event.h"
 #include "ui/pixel_canvas.h"
 
@@ -12,13 +12,6 @@ void DrawSwatch(ui::PixelCanvas& canvas, Colour colour);
 // Paints the LMB and RMB boxes with the display colours of the buttons' registers and the six
 // swatches with their registers' display colours.
 void RefreshColourPanel(App& app);
-
-// Copies the six display colours into the current font slot's entry of SlotColours.
-void StoreSlotColours(AppState& st);
-
-// On a change of font slot: keeps the six display colours in fromSlot's entry and takes
-// toSlot's entry as the display colours. Nothing is redrawn. Slots outside 1-10 change nothing.
-void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot);
 
 // Every event of the six swatch canvases: a left click chooses the left button's register, a
 // right click the right button's, among the registers the display mode allows. Counts

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 

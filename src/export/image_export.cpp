@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/bmp_writer.h"
-#include "export/image_sheet.h"
-#include "export/png_writer.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_sheet.h"
+#include "formats/png_writer.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 

@@ -1,6 +1,6 @@
 #include "export/source_export.h"
 
-#include "export/source_text.h"
+#include "formats/source_text.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 
@@ -32,7 +32,8 @@ void GenerateSourceText(App& app, ui::WindowId window, int format) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   std::string text;
-  for (const std::string& line : SourceTextLines(st.rawFont, format)) {
+  const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName);
+  for (const std::string& line : SourceTextLines(st.rawFont, format, label)) {
     if (!text.empty()) text += '\n';
     text += line;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 
@@ -16,8 +16,9 @@ enum Widget { kLabel = 1, kFormatList, kText, kSave, kCancel };
 // The main window is disabled while it is open; it returns when the window is closed.
 void OpenSourceExport(App& app);
 
-// Packs the current font slot and replaces the field's text with the lines of format 0-6;
-// any other format leaves the field empty.
+// Packs the current font slot and replaces the field's text with the lines of format 0-9,
+// labelled after the slot's font name where the format writes a label; any other format
+// leaves the field empty.
 void GenerateSourceText(App& app, ui::WindowId window, int format);
 
 // Asks for a file name and writes the field's lines to it, ".txt" appended unless the name

@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace gw {
 
@@ -24,13 +22,5 @@ struct SaveResult {
 // the new bytes and the link stays a link. An existing file keeps its mode. On failure the
 // old file is left untouched and no temporary file is left behind.
 SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-
-// Files larger than this are not read: nothing this program saves comes close.
-inline constexpr std::size_t kMaxReadFileSize = 64u * 1024u * 1024u;
-
-// The whole content of the regular file at `path`, or nullopt when it cannot be opened or
-// read, is not a regular file (a directory, a device, a pipe) or is larger than
-// kMaxReadFileSize.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 }  // namespace gw

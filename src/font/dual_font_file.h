@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "font/font_store.h"
+#include "stores/font_store.h"
 
 namespace gw {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
-#include "files/atomic_save.h"
+#include "context/main_window.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "font/dual_font_file.h"
 #include "font/glyph_mouse.h"
@@ -191,10 +191,15 @@ void LoadDualFont(App& app) {
       app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kDualFontPatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
-  if (!bytes) return;
+  LoadDualFontFromFile(app, FirstSlot(st), answer.path);
+}
+
+LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path) {
+  if (first < 1 || first >= kSlots) return LoadResult::Unreadable;
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kDualFontFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   const DualFont font = DecodeDualFontFile(*bytes);
-  const int first = FirstSlot(st);
   for (int i = 0; i < 2; ++i) {
     const int slot = first + i;
     st.fontNames[slot] = {"Font_" + std::to_string(slot) + ".fnt", ""};
@@ -204,6 +209,7 @@ void LoadDualFont(App& app) {
   // Status field 1 keeps the name it shows until the next change of slot, even when the
   // current slot is one of the pair just renamed.
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 void SaveDualFont(App& app) {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/app.h"
+#include <string>
+
+#include "context/app.h"
+#include "context/load_result.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -38,6 +41,9 @@ void DrawDualViewerWindow(App& app);
 // chosen in a file dialog. A failed open changes nothing and says nothing; a failed save is
 // reported in an "Error!" box.
 void LoadDualFont(App& app);
+// The load without the dialog: the file at `path` into slots `first` and `first` + 1 (first
+// 1-9), named and redrawn as the button does.
+LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path);
 void SaveDualFont(App& app);
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
+#include "context/set_ops.h"
 #include "font/glyph_text.h"
 #include "font/paint.h"
 #include "font/undo.h"
-#include "sets/set_ops.h"
 
 namespace gw {
 

@@ -1,7 +1,7 @@
 #include "font/glyph_ops.h"
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "font/font_store.h"
+#include "stores/font_store.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "sets/set_drawing.h"
 
 namespace gw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -9,11 +9,6 @@ namespace gw {
 // whole canvas; the caller begins and ends drawing around it. Glyphs are those of the current
 // slot, in the current display mode and display colours. A cell value that is not a glyph code
 // 0-127 is drawn as an empty cell.
-
-// True when a set cell holds a glyph code the font has.
-constexpr bool IsGlyphCode(int cell) {
-  return cell >= 0 && cell < kGlyphs;
-}
 
 // The current set at 80 x 80 pixels per glyph: empty cells (48, 48, 48), then the glyphs, then,
 // with SetEditorGrid on, the dot grid and the cell lines.

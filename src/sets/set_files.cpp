@@ -1,9 +1,7 @@
 #include "sets/set_files.h"
 
-#include "files/atomic_save.h"
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "sets/set_drawing.h"
 
@@ -29,60 +27,7 @@ const SetFileKind kKinds[] = {
      nullptr},
 };
 
-void ReadCells(ByteReader& in, SetCells& cells) {
-  for (int& cell : cells) cell = SetCellFromByte(in.U8());
-}
-
 }  // namespace
-
-std::uint8_t SetCellByte(int cell) {
-  return IsGlyphCode(cell) ? static_cast<std::uint8_t>(cell) : 0xFF;
-}
-
-// As a signed byte 0xFF is -1 (empty); 0x80-0xFE are no code the store may hold and are taken
-// as empty too.
-int SetCellFromByte(std::uint8_t b) {
-  return b < 0x80 ? b : -1;
-}
-
-std::vector<std::uint8_t> EncodeSetFile(const SetCells& set) {
-  ByteWriter out;
-  out.PutU32(kSetFileMagic);
-  for (int cell : set) out.PutU8(SetCellByte(cell));
-  return out.Take();
-}
-
-std::vector<std::uint8_t> EncodeAllSetsFile(const SetStore& sets) {
-  ByteWriter out;
-  out.PutU32(kAllSetsFileMagic);
-  for (int n = 1; n <= kSets; ++n)
-    for (int cell : sets.Set(n)) out.PutU8(SetCellByte(cell));
-  return out.Take();
-}
-
-std::vector<std::uint8_t> EncodeSetBin(const SetCells& set, const RawFont& font) {
-  std::vector<std::uint8_t> out;
-  for (int cell : set)
-    if (IsGlyphCode(cell))
-      out.insert(out.end(), font.begin() + 8 * cell, font.begin() + 8 * cell + 8);
-  return out;
-}
-
-std::optional<SetCells> DecodeSetFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  if (in.U32() != kSetFileMagic) return std::nullopt;
-  SetCells cells{};
-  ReadCells(in, cells);
-  return cells;
-}
-
-std::optional<SetStore> DecodeAllSetsFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  if (in.U32() != kAllSetsFileMagic) return std::nullopt;
-  SetStore sets;
-  for (int n = 1; n <= kSets; ++n) ReadCells(in, sets.Set(n));
-  return sets;
-}
 
 std::string SetFileNameToSave(const std::string& name, int patternIndex,
                               const std::string& ending) {
@@ -95,24 +40,31 @@ void LoadSetFile(App& app, int mode) {
   const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
-  if (!bytes) return;
+  LoadSetsFromFile(app, mode, answer.path);
+}
+
+LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path) {
+  if (mode != 1 && mode != 2) return LoadResult::Unreadable;
+  const SetFileKind& kind = kKinds[mode - 1];
+  const auto bytes = ReadFileStart(path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
+  if (!bytes) return LoadResult::Unreadable;
   if (mode == 1) {
     const auto cells = DecodeSetFile(*bytes);
     if (!cells) {
       app.dialogs.Message("Error!", kind.wrongKind);
-      return;
+      return LoadResult::Refused;
     }
     app.st.sets.Set(app.st.currentSet) = *cells;
   } else {
     const auto sets = DecodeAllSetsFile(*bytes);
     if (!sets) {
       app.dialogs.Message("Error!", kind.wrongKind);
-      return;
+      return LoadResult::Refused;
     }
     app.st.sets = *sets;
   }
   RedrawAll(app);
+  return LoadResult::Loaded;
 }
 
 void SaveSetFile(App& app, int mode) {

@@ -1,43 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
+#include "context/load_result.h"
+#include "formats/set_file.h"
 
 namespace gw {
-
-// .set: the magic "GWRS", then the 25 cell bytes of one set. .sets: the magic "LWRS", then the
-// cells of sets 1-100. A cell byte is the glyph code 0-127, or 0xFF for an empty cell; both
-// magics are compared as one little-endian 32-bit number.
-constexpr std::uint32_t kSetFileMagic = 0x53525747u;      // "GWRS"
-constexpr std::uint32_t kAllSetsFileMagic = 0x5352574Cu;  // "LWRS"
-
-// One cell as a file stores it: the glyph code, or 0xFF for an empty cell.
-std::uint8_t SetCellByte(int cell);
-// A cell byte read back: 0-127 are glyph codes; 0xFF and the bytes 0x80-0xFE, which no cell
-// may hold, are empty cells (-1).
-int SetCellFromByte(std::uint8_t byte);
-
-std::vector<std::uint8_t> EncodeSetFile(const SetCells& set);
-std::vector<std::uint8_t> EncodeAllSetsFile(const SetStore& sets);
-// The set .bin export: the 8 rows of the glyph of every non-empty cell, in cell order, read
-// from a packed font image. No header.
-std::vector<std::uint8_t> EncodeSetBin(const SetCells& set, const RawFont& font);
-
-// nullopt when the magic is wrong. The length is not checked: missing cell bytes read as 0
-// (glyph 0) and bytes past the last cell are ignored. A byte 0x80-0xFE, which is neither a
-// glyph code nor the empty mark, becomes an empty cell.
-std::optional<SetCells> DecodeSetFile(std::span<const std::uint8_t> bytes);
-std::optional<SetStore> DecodeAllSetsFile(std::span<const std::uint8_t> bytes);
 
 // Asks for a file and loads it: mode 1 a .set into the current set, mode 2 a .sets into all
 // hundred sets, then RedrawAll. A file of the wrong kind is refused with an "Error!" box;
 // a cancelled dialog or a file that cannot be read changes nothing and says nothing.
 void LoadSetFile(App& app, int mode);
+// The load without the dialog, from the file at `path`, with the same refusal and redraw.
+LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path);
 // Asks for a name and saves: mode 1 the current set as .set, mode 2 all sets as .sets, mode 3
 // the current set's glyphs of the current slot as .bin. The ending is appended while the first
 // pattern is selected; a file that cannot be written gets an "Error!" box naming it and the

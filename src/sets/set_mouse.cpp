@@ -1,10 +1,10 @@
 #include "sets/set_mouse.h"
 
-#include "app/main_window.h"
+#include "context/main_window.h"
+#include "context/set_ops.h"
 #include "font/glyph_text.h"
 #include "font/paint.h"
 #include "sets/set_drawing.h"
-#include "sets/set_ops.h"
 
 namespace gw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace gw {
 

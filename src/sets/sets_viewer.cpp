@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "sets/set_drawing.h"
 
 namespace gw {

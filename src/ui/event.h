@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace gw::ui {
 
 using WindowId = int;  // 0 is no window
@@ -21,6 +24,7 @@ enum class EventKind {
   MouseRelease,
   LeftClick,  // left button released over the canvas it was pressed on
   RightClick,
+  Drop,  // files dropped onto the window: paths holds them, in the order given
 };
 
 // Mouse buttons held, as a bit set.
@@ -35,6 +39,7 @@ struct Event {
   int y = 0;
   int buttons = 0;  // MouseButtons held at the time of the event
   int key = 0;
+  std::vector<std::string> paths{};  // Drop
 };
 
 constexpr bool IsMouseEvent(EventKind k) {

@@ -87,7 +87,7 @@ struct Shortcut {
 
 struct WindowDesc {
   std::string title;
-  int x = 0, y = 0;           // asked-for screen position of the inner area
+  int x = 0, y = 0;           // asked-for screen position of the outer top-left corner
   int width = 0, height = 0;  // inner size, menu bar and status bar excluded
   bool centred = false;       // open centred on the screen instead
   bool resizable = false;
@@ -99,6 +99,9 @@ struct WindowDesc {
   std::vector<Menu> menus;
   std::vector<Shortcut> shortcuts;
   std::vector<WidgetDesc> widgets;  // in creation order
+  // Endings (".fnt", in lower case) of the files the window takes by drag and drop, compared in
+  // any case; a drop of them is a Drop event. Empty: the window takes no drops.
+  std::vector<std::string> dropEndings;
 };
 
 struct Point {
@@ -126,7 +129,9 @@ class Gui {
   virtual void SetWindowEnabled(WindowId window, bool enabled) = 0;
   virtual void ActivateWindow(WindowId window) = 0;
   virtual void SetStayOnTop(WindowId window, bool onTop) = 0;
-  // Screen position of the window's inner area.
+  // Screen position of the window's outer top-left corner (above its menu bar, outside any
+  // frame), the corner a WindowDesc's x and y place: child windows open at a parent's
+  // position plus an offset.
   virtual Point WindowPosition(WindowId window) const = 0;
 
   virtual void SetText(WindowId window, int widget, std::string_view text) = 0;

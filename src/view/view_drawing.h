@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/gui.h"
 #include "ui/pixel_canvas.h"
 

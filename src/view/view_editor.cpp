@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "context/file_kinds.h"
 #include "sets/set_drawing.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
@@ -193,6 +195,16 @@ void WidgetEvent(App& app, int widget) {
   }
 }
 
+// Files dropped onto the editor: each view file loads into the map as "Load View" does.
+void Dropped(App& app, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (FileKindOf(path) != FileKind::View)
+      ReportCannotOpen(app.dialogs, path, "The View Editor opens view files (.ved)");
+    else if (LoadViewFromFile(app, path) == LoadResult::Unreadable)
+      ReportCannotOpen(app.dialogs, path, UnreadableReason(path));
+  }
+}
+
 }  // namespace
 
 ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
@@ -210,6 +222,7 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.maxHeight = kMaxHeight;
   d.minimiseButton = true;
   d.stayOnTop = st.viewOnTop == kOn;
+  d.dropEndings = {".ved"};
   d.menus = {
       {"File",
        {{ve::kLoadItem, "Load View..."},
@@ -260,6 +273,9 @@ ui::Reply ViewEditorEvent(App& app, const ui::Event& e) {
     case ui::EventKind::Resize:
       Relayout(app, e.x, e.y);
       Draw(app, std::nullopt);
+      break;
+    case ui::EventKind::Drop:
+      Dropped(app, e.paths);
       break;
     default:
       if (ui::IsMouseEvent(e.kind) && e.id == ve::kCanvas) CanvasMouse(app, e);

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app.h"
-#include "font/font_store.h"
+#include "context/app.h"
+#include "formats/view_region.h"
+#include "stores/font_store.h"
+#include "stores/view_map.h"
 #include "ui/gui.h"
-#include "view/view_map.h"
 
 namespace gw {
 
@@ -32,15 +33,6 @@ enum Widget {
 }  // namespace vx
 
 constexpr const char* kViewExportTitle = "Export View to bin or chars:";
-
-// The non-empty cells of a valid region, row by row, one byte each: the cell's value (an
-// inverse cell keeps its stored value, glyph + 127). Empty for an invalid region.
-std::vector<std::uint8_t> EncodeViewChars(const ViewMap& view, const ExportRegion& region);
-
-// The same cells as eight row bytes each from the font image: an inverse cell gives its
-// glyph's rows with every bit inverted, as the editor shows it in FONT mode.
-std::vector<std::uint8_t> EncodeViewBin(const ViewMap& view, const ExportRegion& region,
-                                        const RawFont& font);
 
 // The export window at `at`, its fields and up/down controls showing the region.
 ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at);

@@ -1,9 +1,7 @@
 #include "view/view_file.h"
 
-#include "files/atomic_save.h"
-#include "files/byte_reader.h"
-#include "files/byte_writer.h"
 #include "files/file_name.h"
+#include "files/read_file.h"
 #include "files/save_report.h"
 #include "view/view_editor.h"
 
@@ -14,23 +12,6 @@ namespace {
 constexpr const char* kPatterns = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
 
 }  // namespace
-
-std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view) {
-  ByteWriter out;
-  out.PutU32(kViewFileMagic);
-  for (int y = 0; y < kViewRows; ++y)
-    for (int x = 0; x < kViewColumns; ++x) out.PutU32(static_cast<std::uint32_t>(view.At(x, y)));
-  return out.Take();
-}
-
-std::optional<ViewMap> DecodeViewFile(std::span<const std::uint8_t> bytes) {
-  ByteReader in(bytes);
-  if (in.U32() != kViewFileMagic) return std::nullopt;
-  ViewMap view;
-  for (int y = 0; y < kViewRows; ++y)
-    for (int x = 0; x < kViewColumns; ++x) view.At(x, y) = ViewCellFromFile(in.S32());
-  return view;
-}
 
 void SaveViewFile(App& app) {
   const ui::FileAnswer answer =
@@ -46,16 +27,21 @@ void LoadViewFile(App& app) {
       app.dialogs.OpenFile({"Load View Editor data (.ved)", "", kPatterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadWholeFile(answer.path);
-  if (bytes) {
-    const auto view = DecodeViewFile(*bytes);
-    if (!view) {
-      app.dialogs.Message("Error...", "This file not View Editor data!");
-      return;
-    }
-    app.st.view = *view;
+  // A file that cannot be read still repaints the view.
+  if (LoadViewFromFile(app, answer.path) == LoadResult::Unreadable) DrawViewEditorWindow(app);
+}
+
+LoadResult LoadViewFromFile(App& app, const std::string& path) {
+  const auto bytes = ReadFileStart(path, kViewFileSize);
+  if (!bytes) return LoadResult::Unreadable;
+  const auto view = DecodeViewFile(*bytes);
+  if (!view) {
+    app.dialogs.Message("Error...", "This file not View Editor data!");
+    return LoadResult::Refused;
   }
+  app.st.view = *view;
   DrawViewEditorWindow(app);
+  return LoadResult::Loaded;
 }
 
 }  // namespace gw

@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "view/view_map.h"
+#include "context/app.h"
+#include "context/load_result.h"
+#include "formats/view_file.h"
+#include "stores/view_map.h"
 
 namespace gw {
-
-// "VEDT" as one little-endian 32-bit number.
-constexpr std::uint32_t kViewFileMagic = 0x54444556u;
-constexpr std::size_t kViewFileSize = 4 + 4 * kViewCells;
-
-// The .ved file: the magic, then the 2400 cells as signed 32-bit numbers, row by row.
-std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view);
-
-// The map of a .ved file, or nullopt when it does not start with the magic. A short file's
-// missing bytes read as 0 and bytes after the last cell are ignored; a value the map may not
-// hold becomes an empty cell.
-std::optional<ViewMap> DecodeViewFile(std::span<const std::uint8_t> bytes);
 
 // "Save View": asks for a name and writes the map; a failed write is reported in an "Error!"
 // box and changes nothing.
@@ -31,5 +21,8 @@ void SaveViewFile(App& app);
 // A file that cannot be read only repaints; a file without the magic is refused with a
 // message and leaves the map as it was.
 void LoadViewFile(App& app);
+// The load without the dialog, from the file at `path`: the map is replaced and the view
+// repainted, or the file is refused with the same message. An unreadable file changes nothing.
+LoadResult LoadViewFromFile(App& app, const std::string& path);
 
 }  // namespace gw

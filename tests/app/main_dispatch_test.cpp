@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -163,6 +163,76 @@ TEST_F(Dispatch, UndoTakesBackPaintingOnly) {
   Menu(mw::kUndoItem);
   EXPECT_EQ(Edited(), before);
   EXPECT_EQ(app.st.undoCount, 0);
+}
+
+// Steps: P paints the next cell of glyph 0 (cells 0-63 set, then cleared again from cell 0, so
+// every step leaves a different glyph), U and R are the Undo and Redo items, I is Inverse,
+// which records no undo step.
+TEST_F(Dispatch, RedoTakesBackUndoUntilTheNextPaintingStep) {
+  const std::string many = std::string(70, 'P') + std::string(63, 'U') + std::string(63, 'R');
+  struct Case {
+    std::string steps;
+    int sameAsAfter;  // the glyph is as after this step (0-based); -1: as before the first
+    int undo, redo;
+  } cases[] = {
+      {"R", -1, 0, 0},        // nothing to redo
+      {"PUR", 0, 1, 0},       // paint, undo, redo
+      {"PURR", 0, 1, 0},      // the second redo has nothing left
+      {"PUPR", 2, 1, 0},      // a new paint ends the redo history
+      {"PPUUR", 2, 1, 1},     // one level back of two
+      {"PPUURR", 1, 2, 0},    // both back
+      {"PUUR", 0, 1, 0},      // an undo with nothing to undo leaves nothing to redo
+      {"PUIR", 0, 1, 0},      // a glyph operation records nothing, so redo is still there
+      {many, 69, 63, 0},      // 63 undos and 63 redos: the last state
+      {many + std::string(63, 'U'), 6, 0, 63},  // and the undo history is whole again
+  };
+  const ui::WindowId main = Main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps.size() > 10 ? std::to_string(c.steps.size()) + " steps" : c.steps);
+    app.st = AppState();
+    app.st.mainWindow = main;
+    app.st.editedGlyph = 0;
+    std::vector<GlyphGrid> after;
+    const GlyphGrid before = Edited();
+    int paints = 0;
+    for (char step : c.steps) {
+      if (step == 'P') {
+        const int cell = paints % 64;
+        Send(EventKind::MousePress, mw::kGlyphEditor, 30 * (cell % 8) + 5, 30 * (cell / 8) + 5,
+             paints < 64 ? ui::kLeftButton : ui::kRightButton);
+        ++paints;
+      } else {
+        Menu(step == 'U' ? mw::kUndoItem : step == 'R' ? mw::kRedoItem : mw::kInverseItem);
+      }
+      after.push_back(Edited());
+    }
+    EXPECT_EQ(Edited(), c.sameAsAfter < 0 ? before : after[c.sameAsAfter]);
+    EXPECT_EQ(app.st.undoCount, c.undo);
+    EXPECT_EQ(app.st.redoCount, c.redo);
+  }
+}
+
+TEST_F(Dispatch, RedoRedrawsAndHasItsItemAndKeys) {
+  app.st.editedGlyph = 0;
+  Send(EventKind::MousePress, mw::kGlyphEditor, 5, 5, ui::kLeftButton);
+  Menu(mw::kUndoItem);
+  const int drawn = gui.W(Main(), mw::kOverview).drawn;
+  Menu(mw::kRedoItem);
+  EXPECT_EQ(gui.W(Main(), mw::kOverview).drawn - drawn, 1);
+  Menu(mw::kRedoItem);  // nothing left: no redraw either
+  EXPECT_EQ(gui.W(Main(), mw::kOverview).drawn - drawn, 1);
+
+  EXPECT_EQ(mw::kRedoItem, 35);
+  const ui::WindowDesc d = MainWindowDesc();
+  const std::vector<ui::MenuItem>& chr = d.menus[2].items;
+  ASSERT_GE(chr.size(), 2u);
+  EXPECT_EQ(chr[chr.size() - 2].id, mw::kUndoItem);
+  EXPECT_EQ(chr.back().id, mw::kRedoItem);
+  EXPECT_EQ(chr.back().caption, "Redo\tCtrl+Y");
+  std::vector<std::string> keys;
+  for (const ui::Shortcut& s : d.shortcuts)
+    if (s.menuId == mw::kRedoItem) keys.push_back(s.keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Ctrl+Shift+Z", "Ctrl+Y"}));
 }
 
 TEST_F(Dispatch, AboutNamesTheProductAndItsVersion) {

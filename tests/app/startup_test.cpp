@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -102,13 +102,21 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   const ui::WindowDesc d = MainWindowDesc();
   ASSERT_EQ(d.menus.size(), 4u);
   EXPECT_EQ(d.menus[1].title, "Font");
-  EXPECT_EQ(d.menus[1].items.back().id, -1);  // the Font menu ends in a separator
+  // The Font menu's last separator, after "Previous", is followed by "Import image...".
+  const auto& font = d.menus[1].items;
+  ASSERT_GE(font.size(), 2u);
+  EXPECT_EQ(font[font.size() - 2].id, -1);
+  EXPECT_EQ(font.back().id, 36);
+  EXPECT_EQ(font.back().caption, "Import image...");
   std::vector<int> ids, expected;
   for (const ui::Menu& m : d.menus)
     for (const ui::MenuItem& item : m.items)
       if (item.id >= 0) ids.push_back(item.id);
-  for (int id = 0; id <= 21; ++id) expected.push_back(id);
+  for (int id = 0; id <= 10; ++id) expected.push_back(id);
+  expected.push_back(mw::kImportImageItem);
+  for (int id = 11; id <= 21; ++id) expected.push_back(id);
   expected.push_back(mw::kUndoItem);  // the end of the Char menu
+  expected.push_back(mw::kRedoItem);
   for (int id = 22; id <= 33; ++id) expected.push_back(id);
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(d.widgets.size(), 80u);

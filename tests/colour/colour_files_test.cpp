@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
+#include "context/main_window.h"
 #include "files/save_report.h"
 #include "sets/set_files.h"
 #include "started_app.h"

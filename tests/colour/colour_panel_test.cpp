@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

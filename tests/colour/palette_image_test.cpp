@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "colour/atari_palette.h"
-#include "colour/colour_registers.h"
 #include "colour/palette_image.h"
+#include "stores/colour_registers.h"
 
 namespace gw {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/main_window.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_image.h"
 #include "colour/palette_picker.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 

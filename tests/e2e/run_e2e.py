@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """End-to-end test of the real Glyphwright program under Xvfb.
 
-Usage: run_e2e.py PATH/TO/glyphwright
+Usage: run_e2e.py PATH/TO/glyphwright [PATH/TO/glyphwright-convert]
 
 Starts a virtual X server, starts the program on it, finds the main window from
 what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag,
 undo), fills a set row with a digit key held and saves the set through the file
-dialog, then closes it through the close box and the "Exit..." question, and
+dialog, with the converter given loads a font and compares the editor's source export
+with the converter's, then closes it through the close box and the "Exit..." question, and
 expects exit status 0. Screenshots and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
@@ -16,6 +17,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -411,6 +413,94 @@ def save_set_through_dialog(desktop, main, program, out_dir, folder):
                           f"not {len(expected)} bytes {expected.hex(' ')}")
 
 
+# The source export in the real window, beside the converter's file of the same font
+
+LOAD_FNT_BUTTON = (675, 450, 90, 20)
+EXPORT_AS_BUTTON = (785, 480, 90, 20)
+LOAD_FONT_TITLE = r"^Load font \(\.fnt\)$"
+SOURCE_EXPORT_TITLE = r"^Export font as\.\.\.$"
+SAVE_TEXT_TITLE = r"^Save export font \(\.txt\)$"
+# Widgets of the export window, in its content area.
+FORMAT_LIST = (70, 10, 340, 20)
+SAVE_TEXT_BUTTON = (230, 550, 80, 20)
+CANCEL_EXPORT_BUTTON = (340, 550, 70, 20)
+
+
+def type_into_dialog(desktop, program, title, path, out_dir, shot):
+    """Types a path into the file dialog titled /title/ and presses Enter."""
+    dialog = desktop.wait_window(title, timeout=15, process=program)
+    desktop.focus(dialog)
+    desktop.type_text(path)
+    desktop.key("Return")
+    try:
+        desktop.wait_gone(dialog, timeout=5)
+    except DriverError:
+        desktop.screenshot(os.path.join(out_dir, f"{shot}-stuck.png"))
+        raise DriverError(f"Enter after typing {path} did not close /{title}/; "
+                          f"see {shot}-stuck.png")
+
+
+def export_matches_converter(desktop, main, program, converter, out_dir, folder):
+    """"Load FNT" a font in which every byte value occurs, "Export As...", the last format
+    of the list (MADS, labelled after the font's name), "Save": the saved text is byte for
+    byte what glyphwright-convert writes for the same font."""
+    import subprocess
+    font = os.path.join(folder, "e2e-font.fnt")
+    with open(font, "wb") as f:
+        f.write(bytes((i * 37) % 256 for i in range(1024)))
+    desktop.click(*main.centre(LOAD_FNT_BUTTON))
+    type_into_dialog(desktop, program, LOAD_FONT_TITLE, font, out_dir, "load-font-dialog")
+
+    # A click that comes while the main window takes the focus back from the dialog can be
+    # lost; the window disabled under the export drops any later one.
+    export = None
+    for _ in range(3):
+        desktop.click(*main.centre(EXPORT_AS_BUTTON))
+        try:
+            export = desktop.wait_window(SOURCE_EXPORT_TITLE, timeout=5, process=program)
+            break
+        except DriverError:
+            pass
+    if export is None:
+        desktop.screenshot(os.path.join(out_dir, "source-export-missing.png"))
+        raise DriverError("three clicks on \"Export As...\" opened no export window; "
+                          "see source-export-missing.png")
+    x, y, _, _ = desktop.geometry(export)
+    centre = lambda r: (x + r[0] + r[2] // 2, y + r[1] + r[3] // 2)  # noqa: E731
+    desktop.focus(export)
+    # The list opens on a click; End and Enter choose its last entry.
+    desktop.click(*centre(FORMAT_LIST))
+    time.sleep(0.5)
+    desktop.key("End")
+    desktop.key("Return")
+    time.sleep(0.5)
+    desktop.screenshot(os.path.join(out_dir, "source-export-mads.png"))
+    desktop.click(*centre(SAVE_TEXT_BUTTON))
+    typed = os.path.join(folder, "editor-mads")
+    type_into_dialog(desktop, program, SAVE_TEXT_TITLE, typed, out_dir, "save-text-dialog")
+    saved = typed + ".txt"
+    xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
+    desktop.click(*centre(CANCEL_EXPORT_BUTTON))
+    desktop.wait_gone(export, timeout=5)
+
+    converted = os.path.join(folder, "converted.asm")
+    done = subprocess.run([converter, font, "-f", "mads", "-o", converted],
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
+    with open(saved, "rb") as f:
+        editor = f.read()
+    with open(converted, "rb") as f:
+        wanted = f.read()
+    if not editor.startswith(b"e2e_font\r\n    dta $00,$25,"):
+        raise DriverError(f"the editor saved {editor[:40]!r}, not the MADS text under the "
+                          "label e2e_font; see source-export-mads.png")
+    if editor != wanted:
+        raise DriverError(f"the editor saved {len(editor)} bytes starting "
+                          f"{editor[:40]!r}, the converter {len(wanted)} bytes starting "
+                          f"{wanted[:40]!r}")
+
+
 def answer_exit_question_yes(desktop, program, out_dir):
     """Closes the main window through its close box and answers Yes to "Exit..."."""
     box = desktop.wait_window(EXIT_TITLE, timeout=15, process=program)
@@ -435,10 +525,11 @@ def expect_exit_status_zero(program, timeout=20):
 
 
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 3):
         print(__doc__)
         return 2
     binary = os.path.abspath(argv[1])
+    converter = os.path.abspath(argv[2]) if len(argv) == 3 else None
     if not os.access(binary, os.X_OK):
         print(f"FAIL: {binary} is not an executable program")
         return 1
@@ -450,7 +541,7 @@ def main(argv):
     log_path = os.path.join(out_dir, "program-output.txt")
 
     run = Run()
-    server = desktop = program = set_folder = None
+    server = desktop = program = set_folder = export_folder = None
     try:
         server = run.essential("start Xvfb", xdriver.start_xvfb)
         print(f"     display {server.display}", flush=True)
@@ -493,6 +584,12 @@ def main(argv):
                       save_set_through_dialog, desktop, main_window, program, out_dir,
                       set_folder)
 
+        if converter is not None:
+            export_folder = tempfile.mkdtemp(prefix="gw-e2e-export-")
+            run.check("\"Export As...\" saves the MADS text of a loaded font byte for byte as "
+                      "glyphwright-convert writes it", export_matches_converter, desktop,
+                      main_window, program, converter, out_dir, export_folder)
+
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",
                       answer_exit_question_yes, desktop, program, out_dir)
@@ -516,6 +613,8 @@ def main(argv):
             server.stop()
         if set_folder is not None:
             shutil.rmtree(set_folder, ignore_errors=True)
+        if export_folder is not None:
+            shutil.rmtree(export_folder, ignore_errors=True)
 
     if run.failed and os.path.exists(log_path):
         with open(log_path, errors="replace") as f:

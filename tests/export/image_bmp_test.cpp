@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/bmp_writer.h"
+#include "formats/bmp_writer.h"
 
 namespace gw {
 namespace {

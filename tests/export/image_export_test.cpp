@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "export/bmp_writer.h"
-#include "export/image_sheet.h"
+#include "context/main_window.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_sheet.h"
 #include "font/glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/image_sheet.h"
-#include "export/png_writer.h"
+#include "formats/image_sheet.h"
+#include "formats/png_writer.h"
 #include "font/glyph_test_util.h"
 
 namespace gw {

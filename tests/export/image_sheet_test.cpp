@@ -1,4 +1,4 @@
-#include "export/image_sheet.h"
+#include "formats/image_sheet.h"
 
 #include <gtest/gtest.h>
 

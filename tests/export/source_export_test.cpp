@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "export/source_text.h"
+#include "context/main_window.h"
+#include "formats/source_text.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 
@@ -101,7 +101,8 @@ struct SourceExport : ::testing::Test {
     RawFont font;
     PackFont(st.fonts, -1, st.currentSlot, font);
     std::string text;
-    for (const std::string& line : SourceTextLines(font, format))
+    const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName);
+    for (const std::string& line : SourceTextLines(font, format, label))
       text += (text.empty() ? "" : "\n") + line;
     return text;
   }
@@ -156,10 +157,13 @@ TEST_F(SourceExport, OpensBesideTheMainWindowWithTheAssemblerText) {
   }
 
   const auto& list = Shown().widgets.at(srcexport::kFormatList);
-  EXPECT_EQ(list.items, (std::vector<std::string>{
-                            "Assembler: Byte in decimal", "Assembler: Byte in hexadecimal",
-                            "Action!: Byte in decimal", "Action!: Byte in hexadecimal",
-                            "Atari Basic", "MadPascal: Array byte in hexadecimal", "FastBasic"}));
+  EXPECT_EQ(
+      list.items,
+      (std::vector<std::string>{
+          "Assembler: Byte in decimal", "Assembler: Byte in hexadecimal",
+          "Action!: Byte in decimal", "Action!: Byte in hexadecimal", "Atari Basic",
+          "MadPascal: Array byte in hexadecimal", "FastBasic", "cc65: C array in hexadecimal",
+          "ca65: Byte in hexadecimal with a label", "MADS: dta in hexadecimal with a label"}));
   EXPECT_EQ(list.selected, 0);
   // The default font of slot 1, as the worked example shows it.
   const std::string text = ShownText();
@@ -176,7 +180,8 @@ TEST_F(SourceExport, EachListEventRegeneratesTheSelectedFormat) {
   st.fonts.SetPixel(3, 5, 0, 0, 1);
   st.fonts.SetPixel(3, 5, 7, 7, 1);
   ExpectText(Expected(0));
-  for (const int format : {4, 1, 6, 2, 5, 3, 0}) {
+  st.fontNames[3].shortName = "level 2.fnt";
+  for (const int format : {4, 1, 8, 6, 2, 9, 5, 7, 3, 0}) {
     Choose(format);
     ExpectText(Expected(format));
   }
@@ -190,6 +195,10 @@ TEST_F(SourceExport, EachListEventRegeneratesTheSelectedFormat) {
   OpenSourceExport(app);
 
   EXPECT_EQ(Expected(6).substr(0, 35), "data font() byte = 0,0,0,0,0,0,0,0,");
+  // The labelled targets take the slot's font name.
+  EXPECT_EQ(Expected(7).substr(0, 36), "const unsigned char level_2[1024] = ");
+  EXPECT_EQ(Expected(8).substr(0, 43), ".export level_2\n.segment \"RODATA\"\nlevel_2:\n");
+  EXPECT_EQ(Expected(9).substr(0, 15), "level_2\n    dta");
   EXPECT_NE(Expected(0).find("    .BYTE 128,0,0,0,0,0,0,1"), std::string::npos);
   for (int g = 0; g < kGlyphs; ++g) EXPECT_EQ(st.fonts.Glyph(3, g), before.Glyph(3, g));
   EXPECT_EQ(st.displayMode, DisplayMode::Gfx);

@@ -1,4 +1,4 @@
-#include "export/source_text.h"
+#include "formats/source_text.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,32 @@ TEST(SourceText, EachFormatForAFewGlyphs) {
        {"data font() byte = 0,0,0,0,0,0,0,0,", "data byte = 0,24,24,24,24,0,24,0,",
         "data byte = 255,10,1,128,0,0,0,0,"},
        {"data byte = 0,0,0,0,0,0,0,0,", "data byte = 16,24,28,30,28,24,16,0"}},
+      // The labelled targets: two glyphs a line in the C array, one a line in the others.
+      {7,
+       66,
+       {"const unsigned char game[1024] = {",
+        "    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, "
+        "0x00, 0x18, 0x18, 0x18, 0x18, 0x00, 0x18, 0x00,",
+        "    0xFF, 0x0A, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, "
+        "0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,"},
+       {"    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, "
+        "0x10, 0x18, 0x1C, 0x1E, 0x1C, 0x18, 0x10, 0x00",
+        "};"}},
+      {8,
+       131,
+       {".export game", ".segment \"RODATA\"", "game:", "    .byte $00,$00,$00,$00,$00,$00,$00,$00",
+        "    .byte $00,$18,$18,$18,$18,$00,$18,$00", "    .byte $FF,$0A,$01,$80,$00,$00,$00,$00"},
+       {"    .byte $00,$00,$00,$00,$00,$00,$00,$00", "    .byte $10,$18,$1C,$1E,$1C,$18,$10,$00"}},
+      {9,
+       129,
+       {"game", "    dta $00,$00,$00,$00,$00,$00,$00,$00",
+        "    dta $00,$18,$18,$18,$18,$00,$18,$00", "    dta $FF,$0A,$01,$80,$00,$00,$00,$00"},
+       {"    dta $00,$00,$00,$00,$00,$00,$00,$00", "    dta $10,$18,$1C,$1E,$1C,$18,$10,$00"}},
   };
   const RawFont font = SmallFont();
   for (const Case& c : cases) {
     SCOPED_TRACE("format " + std::to_string(c.format));
-    const Lines lines = SourceTextLines(font, c.format);
+    const Lines lines = SourceTextLines(font, c.format, "game");
     EXPECT_EQ(lines.size(), c.count);
     EXPECT_EQ(First(lines, c.head.size()), c.head);
     EXPECT_EQ(Last(lines, c.tail.size()), c.tail);
@@ -103,7 +124,22 @@ TEST(SourceText, DataLinesFollowGlyphOrder) {
 }
 
 TEST(SourceText, FormatsOutsideTheListGiveNoLines) {
-  for (const int format : {-1, 7, 100}) EXPECT_TRUE(SourceTextLines(SmallFont(), format).empty());
+  for (const int format : {-1, 10, 100}) EXPECT_TRUE(SourceTextLines(SmallFont(), format).empty());
+}
+
+TEST(SourceText, LabelsAreIdentifiersMadeFromTheFontName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"game.fnt", "game"},
+      {"Default.FNT", "Default"},  // the ending in any case
+      {"my font-2.bin", "my_font_2_bin"},
+      {"3d.fnt", "_3d"},  // an identifier starts with no digit
+      {"", "font"},
+      {".fnt", "font"},
+      {"gr\xC3\xBCn.fnt", "gr_n"},  // one "_" for a whole UTF-8 letter
+      {"a.fnt.fnt", "a_fnt"},       // only the last ending goes
+      {"_x9", "_x9"},
+  };
+  for (const auto& [name, label] : cases) EXPECT_EQ(SourceLabel(name), label) << name;
 }
 
 TEST(SourceText, SavedBytesEndEveryLineWithCrLf) {

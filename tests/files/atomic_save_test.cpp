@@ -301,31 +301,5 @@ TEST_F(AtomicSave, FullDiskKeepsTheOldFile) {
   EXPECT_EQ(ReadRaw(path), fits);
 }
 
-TEST_F(AtomicSave, ReadWholeFileReadsWhatWasSaved) {
-  const Bytes bytes = Pattern(100000, 4);  // more than one read's worth
-  ASSERT_TRUE(SaveFileAtomically(Path("font.fnt"), bytes).ok);
-  EXPECT_EQ(ReadWholeFile(Path("font.fnt")), bytes);
-  ASSERT_TRUE(SaveFileAtomically(Path("empty.fnt"), {}).ok);
-  EXPECT_EQ(ReadWholeFile(Path("empty.fnt")), Bytes{});
-}
-
-TEST_F(AtomicSave, ReadWholeFileRefusesWhatIsNotASmallFile) {
-  fs::create_directory(Path("folder"));
-  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);  // must not wait for a writer
-  // Sparse, so the sizes cost no disk.
-  WriteRaw(Path("limit"), {});
-  fs::resize_file(Path("limit"), kMaxReadFileSize);
-  WriteRaw(Path("over"), {});
-  fs::resize_file(Path("over"), kMaxReadFileSize + 1);
-
-  EXPECT_EQ(ReadWholeFile(Path("missing")), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(Path("folder")), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(Path("pipe")), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(Path("over")), std::nullopt);
-  const auto atLimit = ReadWholeFile(Path("limit"));
-  ASSERT_TRUE(atLimit.has_value());
-  EXPECT_EQ(atLimit->size(), kMaxReadFileSize);
-}
-
 }  // namespace
 }  // namespace gw

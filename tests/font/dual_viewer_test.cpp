@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "font/dual_font_file.h"
 #include "glyph_test_util.h"
 #include "started_app.h"

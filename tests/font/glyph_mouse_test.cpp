@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "font/glyph_ops.h"
 #include "font/undo.h"
 #include "glyph_test_util.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

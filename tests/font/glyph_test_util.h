@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
+#include "context/app_state.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw::testing {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

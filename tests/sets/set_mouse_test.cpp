@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "font/glyph_test_util.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"

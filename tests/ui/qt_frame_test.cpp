@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/main_window.h"
+#include "context/app.h"
+#include "context/main_window.h"
 #include "ui/qt/qt_canvas.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/testing/scripted_dialogs.h"

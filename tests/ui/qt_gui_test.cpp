@@ -46,15 +46,22 @@ std::vector<EventKind> Kinds(const std::vector<Event>& events) {
   return kinds;
 }
 
-TEST(QtGuiTest, InnerAreaSitsAtTheAskedPlaceAndResizesWithinLimits) {
+TEST(QtGuiTest, WindowSitsAtTheAskedPlaceAndResizesWithinLimits) {
   QtGui gui;
   WindowDesc d = Window({});
   d.menus = {{"File", {{1, "Exit"}}}};
   d.statusFields = {50};
   const WindowId fixed = gui.OpenWindow(d);
+  // The asked place is the outer corner, above the menu bar; the inner area lies below it.
+  detail::WindowWidget* menued = gui.QtWindow(fixed);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menued));
+  EXPECT_EQ(menued->frameGeometry().topLeft(), QPoint(100, 120));
   EXPECT_EQ(gui.WindowPosition(fixed).x, 100);
   EXPECT_EQ(gui.WindowPosition(fixed).y, 120);
-  EXPECT_EQ(gui.QtWindow(fixed)->Content()->size(), QSize(300, 200));
+  EXPECT_EQ(menued->Content()->size(), QSize(300, 200));
+  EXPECT_EQ(menued->Content()->mapToGlobal(QPoint(0, 0)),
+            menued->geometry().topLeft() + QPoint(0, menued->menuBar()->height()));
+  EXPECT_GT(menued->menuBar()->height(), 0);
 
   d.centred = true;  // the asked-for place gives way to the screen's centre
   const WindowId centred = gui.OpenWindow(d);

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/qt_test_support.h"
 
@@ -223,11 +223,12 @@ TEST_F(QtMainWindowTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
       {"Project", {"Open...", "Save\tF5", "Save As...", sep, "About", "Exit"}},
       {"Font",
        {"Load Font", "Save Font", "Save range Font", sep, "Default Atari Font", sep, "Next",
-        "Previous", sep}},
+        "Previous", sep, "Import image..."}},
       {"Char",
        {"Rotate\tR", "H Mirror\tH", "V Mirror\tV", "Shift left\tShift+Left",
         "Shift Right\tShift+Right", "Shift Up\tShift+Up", "Shift Down\tShift+Down", "Inverse\tI",
-        "Clear\tDelete", "Copy\tCtrl+C", "Paste\tCtrl+V", sep, "Undo\tCtrl+Z"}},
+        "Clear\tDelete", "Copy\tCtrl+C", "Paste\tCtrl+V", sep, "Undo\tCtrl+Z",
+        "Redo\tCtrl+Y"}},
       {"Set",
        {"Grid ON/OFF", sep, "Next\tPageDown", "Previous\tPageUp", sep, "Load Set", "Save Set",
         "Load all Set", "Save all Set", sep, "Copy", "Paste", "Clear", "Clear bits", sep,
@@ -271,6 +272,9 @@ TEST_F(QtMainWindowTest, ShortcutsRaiseTheirMenuItems) {
       {Qt::Key_PageDown, Qt::NoModifier, mw::kNextSetItem},
       {Qt::Key_Delete, Qt::NoModifier, mw::kClearItem},
       {Qt::Key_1, Qt::NoModifier, kNothing},
+      {Qt::Key_Z, Qt::ControlModifier, mw::kUndoItem},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, mw::kRedoItem},
+      {Qt::Key_Y, Qt::ControlModifier, mw::kRedoItem},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());

@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "app/main_window.h"
+#include "context/main_window.h"
 #include "started_app.h"
 #include "view/view_editor.h"
 #include "view/view_export.h"

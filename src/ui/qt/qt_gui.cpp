@@ -44,6 +44,7 @@ WindowId QtGui::OpenWindow(const WindowDesc& desc) {
     Deliver(full);
   };
   rec->window = new detail::WindowWidget(desc, sink);
+  rec->window->SetDropGate([this, id] { return TakesEvents(id); });
   detail::WidgetBuilder builder(rec->window->Content());
   for (const WidgetDesc& d : desc.widgets) {
     WidgetRec w = builder.Build(d, sink);
@@ -96,7 +97,7 @@ void QtGui::SetStayOnTop(WindowId window, bool onTop) {
 Point QtGui::WindowPosition(WindowId window) const {
   auto* w = QtWindow(window);
   if (w == nullptr) return {};
-  const QPoint p = w->Content()->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->pos();  // the frame's corner, as Place takes it
   return {p.x(), p.y()};
 }
 

@@ -72,6 +72,8 @@ class QtGui : public Gui {
 
   // Hands one event to the innermost running loop (see the class comment).
   void Deliver(const Event& event);
+  // Whether an event of the window would reach a handler now.
+  bool TakesEvents(WindowId window) const;
 
   // Held while a standard dialog is open: every event is dropped meanwhile, timer ticks
   // included, which would otherwise reach the handlers through the dialog's own loop.

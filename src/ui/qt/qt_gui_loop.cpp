@@ -62,11 +62,16 @@ QtGui::~QtGui() {
   for (QPointer<QWidget>& w : closing) delete w.data();
 }
 
+bool QtGui::TakesEvents(WindowId window) const {
+  if (dialogDepth > 0 || levels.empty()) return false;
+  const Level& level = *levels.back();
+  if (level.done || (level.window != 0 && window != level.window)) return false;
+  return IsOpen(window);
+}
+
 void QtGui::Deliver(const Event& event) {
-  if (dialogDepth > 0 || levels.empty()) return;
+  if (!TakesEvents(event.window)) return;
   Level& level = *levels.back();
-  if (level.done || (level.window != 0 && event.window != level.window)) return;
-  if (!IsOpen(event.window)) return;
   if (level.busy) {
     level.queue.push_back(event);
     return;

@@ -24,16 +24,19 @@ void StyleApplication(QApplication& app) {
   app.setFont(font);
 }
 
-int RunWithQt(int argc, char** argv, const std::function<int(Gui&, Dialogs&)>& program) {
+int RunWithQt(int argc, char** argv, const QtProgram& program) {
   PrepareQt();
   int count = argc;
+  // Takes Qt's own options out of argv and count.
   QApplication app(count, argv);
   StyleApplication(app);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.emplace_back(argv[i]);
   int status = 0;
   {
     QtGui gui;
     QtDialogs dialogs(&gui);
-    status = program(gui, dialogs);
+    status = program(gui, dialogs, args);
   }
   return status;
 }

@@ -1,15 +1,23 @@
 #include "ui/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "ui/qt/qt_widgets.h"
@@ -43,7 +51,8 @@ void ContentWidget::resizeEvent(QResizeEvent*) {
   if (resized) resized(width(), height());
 }
 
-WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink) : sink(std::move(sink)) {
+WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink)
+    : sink(std::move(sink)), dropEndings(desc.dropEndings) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (desc.minimiseButton) flags |= Qt::WindowMinimizeButtonHint;
@@ -61,6 +70,8 @@ WindowWidget::WindowWidget(const WindowDesc& desc, EventSink sink) : sink(std::m
     this->sink(e);
   });
   setCentralWidget(content);
+  // Widgets that take no drops themselves hand them on to the window.
+  setAcceptDrops(!dropEndings.empty());
   MakeShortcuts(desc);
   MakeStatusBar(desc);
   MakeMenus(desc);
@@ -143,11 +154,17 @@ void WindowWidget::Place(const WindowDesc& desc) {
                                     std::max(0, (avail.height() - whole.height()) / 2));
     }
   }
-  // A top-level window's geometry is its client area: place it so that the content, below
-  // the menu bar, starts at the asked position; a centred window is centred whole.
-  setGeometry(QRect(at, inner + extra));
+  // The asked position is the window's outer top-left corner, above its menu bar and, under
+  // a window manager, its frame: the corner WindowPosition reports, so a window opened at
+  // another's position plus an offset sits that far from it whether or not either has a menu.
+  // A centred window is centred by its geometry (the frame is not known before it is shown).
+  if (desc.centred) {
+    setGeometry(QRect(at, inner + extra));
+  } else {
+    resize(inner + extra);
+    move(at);
+  }
   layout()->activate();
-  if (!desc.centred) setGeometry(geometry().translated(-content->pos()));
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {
@@ -155,6 +172,57 @@ void WindowWidget::SetStayOnTop(bool onTop) {
   const bool shown = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
   if (shown) show();
+}
+
+std::vector<std::string> WindowWidget::FilesTaken(const QMimeData* data) const {
+  if (data == nullptr || !data->hasUrls()) return {};
+  std::vector<std::string> files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    const bool known = std::any_of(dropEndings.begin(), dropEndings.end(), [&](const auto& e) {
+      return path.endsWith(ToQt(e), Qt::CaseInsensitive);
+    });
+    if (!known) return {};
+    // The name's bytes as the file system has them, whatever their encoding.
+    files.push_back(QFile::encodeName(path).toStdString());
+  }
+  return files;
+}
+
+bool WindowWidget::TakeDrag(QDropEvent* event) const {
+  // The program only reads the files: it takes them as a copy (or a link), never as a move,
+  // after which the program they come from would delete them.
+  const Qt::DropActions offered = event->possibleActions();
+  const Qt::DropAction action = offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                   : Qt::IgnoreAction;
+  if (action == Qt::IgnoreAction || (dropGate && !dropGate()) ||
+      FilesTaken(event->mimeData()).empty()) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(action);
+  event->accept();
+  return true;
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  TakeDrag(event);
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+  TakeDrag(event);
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+  if (!TakeDrag(event)) return;
+  Event e;
+  e.kind = EventKind::Drop;
+  e.paths = FilesTaken(event->mimeData());
+  // Handed on once the drop is over: loading may show message boxes, and the program the
+  // files came from waits until the drop returns.
+  QTimer::singleShot(0, this, [this, e] { sink(e); });
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/gui.h"
 #include "ui/qt/qt_canvas.h"
 
 class QLabel;
+class QMimeData;
+class QDropEvent;
 
 namespace gw::ui::detail {
 
@@ -46,17 +49,31 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  // Asked before files are taken by drag and drop: false while the window's events would be
+  // dropped (a modal window or a standard dialog is open).
+  void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
+  // The local files of a drag, as the program names them, when the window takes every one of
+  // them by its ending; empty otherwise.
+  std::vector<std::string> FilesTaken(const QMimeData* data) const;
 
  protected:
   // The close box only asks: the program decides whether the window really closes.
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void MakeShortcuts(const WindowDesc& desc);
   void MakeStatusBar(const WindowDesc& desc);
   void MakeMenus(const WindowDesc& desc);
 
+  // Accepts the drag or drop as a copy when the window takes it now; ignores it otherwise.
+  bool TakeDrag(QDropEvent* event) const;
+
   EventSink sink;
+  std::vector<std::string> dropEndings;
+  std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
   QSize reported;  // the inner size last reported, so layout passes raise no Resize

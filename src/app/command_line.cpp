@@ -1,0 +1,52 @@
+#include "app/command_line.h"
+
+namespace gw {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool options = true;
+  for (const std::string& arg : args) {
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      return {CommandLine::Action::Help, {}, {}};
+    } else if (options && arg == "--version") {
+      return {CommandLine::Action::Version, {}, {}};
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      if (line.wrong.empty()) line.wrong = arg;
+    } else {
+      line.files.push_back(arg);
+    }
+  }
+  if (!line.wrong.empty()) line.action = CommandLine::Action::Wrong;
+  return line;
+}
+
+std::string HelpText() {
+  return "Usage: glyphwright [FILE]...\n"
+         "Glyphwright, an editor for Atari 8-bit character sets.\n"
+         "\n"
+         "Opens each FILE once the main window is up, by the ending of its name:\n"
+         "  .fnt   a font, into font slot 1, 2, ... in the order given\n"
+         "  .fn2   a dual font, into font slots 1 and 2\n"
+         "  .set   a set, into set 1\n"
+         "  .sets  all hundred sets\n"
+         "  .col   the colours\n"
+         "  .ved   the view map\n"
+         "  .proj  a project, which becomes the current project file\n"
+         "\n"
+         "  -h, --help     show this help and exit\n"
+         "      --version  show the version and exit\n"
+         "  --             take every argument after it as a file\n";
+}
+
+std::string VersionText() {
+  return std::string("Glyphwright ") + kProgramVersion + "\n";
+}
+
+std::string WrongOptionText(const std::string& option) {
+  return "glyphwright: unknown option '" + option +
+         "'\nTry 'glyphwright --help' for more information.\n";
+}
+
+}  // namespace gw

@@ -1,0 +1,67 @@
+#include "app/open_files.h"
+
+#include "colour/colour_files.h"
+#include "context/file_kinds.h"
+#include "font/dual_viewer.h"
+#include "font/font_files.h"
+#include "project/project_file.h"
+#include "sets/set_files.h"
+#include "view/view_editor.h"
+#include "view/view_file.h"
+
+namespace gw {
+
+namespace {
+
+// Loads one file. When an "Error!" box naming the file is still to be shown, `why` holds its
+// reason; an unreadable file leaves the reason to the caller.
+LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int firstSlot,
+                   std::string& why) {
+  switch (FileKindOf(path)) {
+    case FileKind::Font:
+      if (nextFontSlot > kSlots) {
+        why = "No font slot is left after slot " + std::to_string(kSlots);
+        return LoadResult::Refused;
+      }
+      return LoadFontFromFile(app, nextFontSlot++, path);
+    case FileKind::DualFont:
+      if (firstSlot >= kSlots) {
+        why = "A dual font needs two slots, and slot " + std::to_string(kSlots) + " is the last";
+        return LoadResult::Refused;
+      }
+      return LoadDualFontFromFile(app, firstSlot, path);
+    case FileKind::Set:
+      return LoadSetsFromFile(app, 1, path);
+    case FileKind::AllSets:
+      return LoadSetsFromFile(app, 2, path);
+    case FileKind::Colours:
+      return LoadColoursFromFile(app, path);
+    case FileKind::View: {
+      const LoadResult result = LoadViewFromFile(app, path);
+      if (result == LoadResult::Loaded && !app.st.ViewEditorOpen()) OpenViewEditor(app);
+      return result;
+    }
+    case FileKind::Project:
+      return LoadProjectFromFile(app, path);
+    case FileKind::Unknown:
+      break;
+  }
+  why = "This is none of the program's files (.fnt, .fn2, .set, .sets, .col, .ved, .proj)";
+  return LoadResult::Refused;
+}
+
+}  // namespace
+
+void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
+  int nextFontSlot = firstSlot;
+  for (const std::string& path : paths) {
+    std::string why;
+    const LoadResult result = OpenOne(app, path, nextFontSlot, firstSlot, why);
+    // Shown before the next file's message box, if any, appears over it.
+    if (result == LoadResult::Loaded) RedrawAll(app);
+    if (result == LoadResult::Unreadable) why = UnreadableReason(path);
+    if (!why.empty()) ReportCannotOpen(app.dialogs, path, why);
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,305 @@
+#include "cli/convert.h"
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "cli/convert_options.h"
+#include "cli/inputs.h"
+#include "files/atomic_save.h"
+#include "files/file_name.h"
+#include "formats/bmp_writer.h"
+#include "formats/font_file.h"
+#include "formats/image_sheet.h"
+#include "formats/png_writer.h"
+#include "formats/set_file.h"
+#include "formats/source_text.h"
+#include "formats/view_region.h"
+
+#ifndef GW_VERSION
+#define GW_VERSION "unknown"
+#endif
+
+namespace gw::cli {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A format of the converter: its name after -f, the ending of the file it names by default,
+// what of the state it writes, the options it takes besides -f and -o, and how it encodes.
+struct Format {
+  const char* name;
+  const char* ending;
+  Data data;
+  unsigned options;
+  int variant;  // the source text format, or the picture kind
+  const char* help;
+  // The bytes, or nullopt when they cannot be made.
+  std::optional<Bytes> (*encode)(const AppState& st, const Options& o, int variant);
+};
+
+// The packed font of the current slot, as every save of font data packs it first.
+RawFont CurrentFont(const AppState& st) {
+  RawFont raw{};
+  PackFont(st.fonts, -1, st.currentSlot, raw);
+  return raw;
+}
+
+// The text of the export window for the format, its lines joined as the window's field holds
+// them, saved as the window saves the field.
+std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format) {
+  const std::string label =
+      o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName);
+  std::string text;
+  for (const std::string& line : SourceTextLines(CurrentFont(st), format, label)) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return EncodeSourceText(text);
+}
+
+// The picture sheet at the scale in the display mode, as BMP (0) or PNG (1).
+std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
+  AppState shown = st;
+  shown.displayMode = o.mode;
+  const int scaleIndex = o.scale - 1;
+  const SheetSize size = SheetSizeAt(scaleIndex);
+  ui::PixelCanvas picture(size.width, size.height);
+  DrawFontSheet(picture, shown, scaleIndex);
+  Bytes bytes = kind == 0 ? EncodeBmp(picture) : EncodePng(picture);
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<Bytes> FontImage(const AppState& st, const Options&, int) {
+  return EncodeFontFile(CurrentFont(st));
+}
+
+std::optional<Bytes> SetBin(const AppState& st, const Options&, int) {
+  return EncodeSetBin(st.sets.Set(st.currentSet), CurrentFont(st));
+}
+
+std::optional<Bytes> ViewChars(const AppState& st, const Options& o, int) {
+  return EncodeViewChars(st.view, o.region);
+}
+
+std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
+  return EncodeViewBin(st.view, o.region, CurrentFont(st));
+}
+
+constexpr unsigned kTextOptions = kSlot;
+constexpr unsigned kLabelOptions = kSlot | kName;
+constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours;
+constexpr unsigned kSetOptions = kSlot | kSet | kFont;
+constexpr unsigned kViewOptions = kSlot | kRegion | kFont;
+
+// In the order --help lists them: the export window's formats first, in its order.
+const Format kFormats[] = {
+    {"asm", ".asm", Data::Font, kTextOptions, 0, "assembler, .BYTE in decimal", SourceText},
+    {"asm-hex", ".asm", Data::Font, kTextOptions, 1, "assembler, .BYTE in hexadecimal", SourceText},
+    {"action", ".act", Data::Font, kTextOptions, 2, "Action!, bytes in decimal", SourceText},
+    {"action-hex", ".act", Data::Font, kTextOptions, 3, "Action!, bytes in hexadecimal",
+     SourceText},
+    {"basic", ".bas", Data::Font, kTextOptions, 4, "Atari Basic DATA lines", SourceText},
+    {"madpascal", ".pas", Data::Font, kTextOptions, 5, "MadPascal array in hexadecimal",
+     SourceText},
+    {"fastbasic", ".bas", Data::Font, kTextOptions, 6, "FastBasic data", SourceText},
+    {"cc65", ".c", Data::Font, kLabelOptions, 7, "C array for cc65, named by the label",
+     SourceText},
+    {"ca65", ".s", Data::Font, kLabelOptions, 8, "ca65 .byte lines under an exported label",
+     SourceText},
+    {"mads", ".asm", Data::Font, kLabelOptions, 9, "MADS dta lines under the label", SourceText},
+    {"png", ".png", Data::Font, kPictureOptions, 1, "the font sheet as a PNG picture", Picture},
+    {"bmp", ".bmp", Data::Font, kPictureOptions, 0, "the font sheet as a 24-bit BMP picture",
+     Picture},
+    {"fnt", ".fnt", Data::Font, kSlot, 0, "the 1024-byte font itself", FontImage},
+    {"bin", ".bin", Data::Set, kSetOptions, 0, "the glyph rows of one set's cells", SetBin},
+    {"bin", ".bin", Data::View, kViewOptions, 0, "the glyph rows of a view region's cells",
+     ViewBin},
+    // --font is taken as for bin, so one command line serves both forms; codes need no font.
+    {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
+};
+
+// The format named on the command line for this input; a usage message when there is none.
+std::variant<const Format*, std::string> PickFormat(const Options& o, const InputKind& input) {
+  std::vector<const Format*> named;
+  for (const Format& f : kFormats)
+    if (o.format == f.name) named.push_back(&f);
+  if (named.empty()) return "unknown format \"" + o.format + "\" (--help lists them)";
+  std::vector<const Format*> fit;
+  for (const Format* f : named)
+    if (input.data & DataBit(f->data)) fit.push_back(f);
+  if (fit.empty())
+    return "-f " + o.format + " does not take " + std::string(input.what) + " as its input";
+  // A project holds both sets and a view: the region says which a .bin is of.
+  if (fit.size() > 1)
+    for (const Format* f : fit)
+      if ((f->data == Data::View) == ((o.given & kRegion) != 0)) return f;
+  return fit.front();
+}
+
+// The first option given that neither the format nor the reading of the input has a use for,
+// or 0.
+unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
+                      bool projectGiven) {
+  const unsigned allowed = (f.options | input.options) & (projectGiven ? ~0u : ~unsigned{kSlot});
+  for (unsigned bit = 1; bit <= kSlot; bit <<= 1)
+    if ((o.given & bit) && !(allowed & bit)) return bit;
+  return 0;
+}
+
+std::string Extension(const std::string& path) {
+  const std::string name = FileNamePart(path);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
+}
+
+// The input's name with the format's ending in place of its own.
+std::string DefaultOutput(const std::string& input, const char* ending) {
+  const std::string extension = Extension(input);
+  return input.substr(0, input.size() - extension.size()) + ending;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+std::string Usage() {
+  return std::string("usage: ") + kProgramName +
+         " INPUT -f FORMAT [-o OUTPUT] [options]\n"
+         "Try '" +
+         kProgramName + " --help' for the formats and options.\n";
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string text = std::string("usage: ") + kProgramName +
+                     " INPUT -f FORMAT [-o OUTPUT] [options]\n"
+                     "\n"
+                     "Writes what the Glyphwright editor exports, byte for byte, without its "
+                     "window.\n"
+                     "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
+                     "(.ved),\n"
+                     "a project (.proj) or a picture of a font sheet (.png, .bmp) as the image "
+                     "export\n"
+                     "saves it at any scale, read in --mode and --colours; the file's ending "
+                     "tells\n"
+                     "them apart.\n"
+                     "\n"
+                     "Formats:\n";
+  for (const Format& f : kFormats) {
+    std::string line = std::string("  ") + f.name;
+    line.resize(14, ' ');
+    line += f.help;
+    line += std::string(" (") + DataName(f.data) + " input, " + f.ending + ")";
+    text += line + "\n";
+  }
+  text +=
+      "A project is the input of any of them, --slot picking its font.\n"
+      "\n"
+      "Options:\n"
+      "  -f, --format FORMAT  one of the formats above\n"
+      "  -o, --output FILE    the file to write, - for standard output; without it the\n"
+      "                       input's name with the format's ending\n"
+      "  --name LABEL         the label of cc65, ca65 and mads (default: the font's name\n"
+      "                       made into one: letters, digits and _)\n"
+      "  --scale 1-4          the scale of a picture written (default 1); a picture\n"
+      "                       read is of the scale its size gives\n"
+      "  --mode font|gfx      the display mode of a picture written or read (default\n"
+      "                       font)\n"
+      "  --colours FILE       the colours of a picture written or read, from a .col file\n"
+      "                       or a project (default: the editor's start-up colours)\n"
+      "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
+      "  --region X,Y,W,H     the view region of bin and char; X + W below 60, Y + H\n"
+      "                       below 40. From a project, bin is of the view with it and\n"
+      "                       of a set without it\n"
+      "  --font FILE          the font of a set or view .bin: a font file or a project\n"
+      "                       (default: the built-in Atari font)\n"
+      "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
+      "                       --colours (default 1)\n"
+      "  -h, --help           this text\n"
+      "  --version            the program's version\n"
+      "\n"
+      "Exit status: 0 written, 1 an input that cannot be read or is of the wrong kind or an\n"
+      "output that cannot be written, 2 a command line that does not make sense.\n";
+  return text;
+}
+
+int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseOptions(args);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    err << kProgramName << ": " << usage->what << "\n" << Usage();
+    return kExitUsage;
+  }
+  const Options& o = std::get<Options>(parsed);
+  if (o.help) {
+    out << HelpText();
+    return kExitOk;
+  }
+  if (o.version) {
+    out << kProgramName << " " << GW_VERSION << "\n";
+    return kExitOk;
+  }
+
+  const InputKind& input = InputKindOf(o.input);
+  const auto picked = PickFormat(o, input);
+  if (const auto* usage = std::get_if<std::string>(&picked)) {
+    err << kProgramName << ": " << *usage << "\n" << Usage();
+    return kExitUsage;
+  }
+  const Format& format = *std::get<const Format*>(picked);
+  const bool projectGiven = IsProject(o.input) || ((o.given & kFont) && IsProject(o.font)) ||
+                            ((o.given & kColours) && IsProject(o.colours));
+  if (const unsigned bit = UnusedOption(o, format, input, projectGiven)) {
+    const std::string why = bit == kSlot ? " without a project" : "";
+    err << kProgramName << ": -f " << format.name << " does not take "
+        << OptionName(static_cast<OptionBit>(bit)) << why << "\n"
+        << Usage();
+    return kExitUsage;
+  }
+  if (format.data == Data::View && !(o.given & kRegion)) {
+    err << kProgramName << ": -f " << format.name << " needs --region X,Y,W,H\n" << Usage();
+    return kExitUsage;
+  }
+  const std::string output = o.output ? *o.output : DefaultOutput(o.input, format.ending);
+  for (const std::string& read : {o.input, o.font, o.colours}) {
+    if (output == "-" || read.empty() || !SameFile(output, read)) continue;
+    err << kProgramName << ": " << output << ": is an input; name another output with -o\n"
+        << Usage();
+    return kExitUsage;
+  }
+
+  AppState st;
+  if (const auto failure = LoadInputs(st, o, input)) {
+    err << kProgramName << ": " << failure->file << ": " << failure->what << "\n";
+    return kExitFailed;
+  }
+  const std::optional<Bytes> bytes = format.encode(st, o, format.variant);
+  if (!bytes) {
+    err << kProgramName << ": " << output << ": the picture could not be encoded\n";
+    return kExitFailed;
+  }
+
+  if (output == "-") {
+    out.write(reinterpret_cast<const char*>(bytes->data()),
+              static_cast<std::streamsize>(bytes->size()));
+    out.flush();
+    if (!out) {
+      err << kProgramName << ": standard output: cannot be written\n";
+      return kExitFailed;
+    }
+    return kExitOk;
+  }
+  const SaveResult saved = SaveFileAtomically(output, *bytes);
+  if (!saved) {
+    err << kProgramName << ": " << output << ": cannot be written: " << saved.reason << "\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace gw::cli

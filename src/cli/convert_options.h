@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "stores/colour_registers.h"
+#include "stores/view_map.h"
+
+namespace gw::cli {
+
+// The options of one run, as given on the command line. An option left out keeps its start
+// value; `given` says which were named, so a format can refuse those it has no use for.
+struct Options {
+  std::string input;
+  std::string format;
+  std::optional<std::string> output;  // "-" is standard output
+  int scale = 1;                      // 1-4
+  DisplayMode mode = DisplayMode::Font;
+  std::string colours;  // a .col file or a project
+  std::string font;     // a font file or a project
+  std::string name;     // the label, checked to be one
+  int set = 1;          // 1-100
+  ExportRegion region;
+  int slot = 1;  // 1-10, the font of a project
+  bool help = false;
+  bool version = false;
+  unsigned given = 0;  // OptionBit
+};
+
+// The options a format may take, as bits of Options::given.
+enum OptionBit : unsigned {
+  kScale = 1u << 0,
+  kMode = 1u << 1,
+  kColours = 1u << 2,
+  kName = 1u << 3,
+  kSet = 1u << 4,
+  kFont = 1u << 5,
+  kRegion = 1u << 6,
+  kSlot = 1u << 7,
+};
+
+// The command-line spelling of an option bit ("--scale").
+const char* OptionName(OptionBit bit);
+
+// What is wrong with a command line, for the line before the usage text.
+struct UsageError {
+  std::string what;
+};
+
+// Reads the arguments after the program's name. Options and their values may come in any
+// order around the one input; "--opt=value" and "--opt value" are the same. A value is
+// checked here (numbers in range, a region that fits the map, a label that is one).
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args);
+
+// True when `name` may be a label: ASCII letters, digits and "_", not starting with a digit.
+bool IsLabel(const std::string& name);
+
+}  // namespace gw::cli

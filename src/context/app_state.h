@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "context/hit_regions.h"
+#include "stores/colour_registers.h"
+#include "stores/font_file_names.h"
+#include "stores/font_store.h"
+#include "stores/set_store.h"
+#include "stores/view_map.h"
+#include "ui/event.h"
+
+namespace gw {
+
+constexpr int kOn = 1;  // on/off settings are kept as 1 and 2
+constexpr int kOff = 2;
+constexpr int kUndoEntries = 65;
+constexpr int kUndoLevels = 63;
+constexpr int kAnimTimer = 125;
+constexpr int kAnimTimerMs = 250;
+
+// Everything the program keeps: the stores, the current selections, the settings and counters,
+// and the handles of the open windows. One instance lives from start-up to exit; tests make a
+// fresh one per case.
+struct AppState {
+  AppState();  // every store and setting at its start value
+
+  // Stores.
+  FontStore fonts;
+  RawFont rawFont{};  // RawFontBuffer: staging area of every font transfer
+  SetStore sets;
+  SetCells setCopyBuffer{};
+  ViewMap view;
+  ColourRegisters colours;
+  SlotColours slotColours;
+  FontFileNames fontNames;
+  GlyphGrid glyphClipboard;
+  std::array<GlyphGrid, kUndoEntries> undoStore{};
+  int undoCount = 0;
+  // What undo took back, newest last; redo puts it back. Undo levels and redo levels together
+  // never exceed kUndoLevels, since a new painting step empties this.
+  std::array<GlyphGrid, kUndoLevels> redoStore{};
+  int redoCount = 0;
+  HitRegionTable regions;
+
+  // Selections and settings.
+  int currentSlot = 1;
+  int currentSet = 1;
+  int editedGlyph = 1;
+  int selectedGlyph = 1;
+  DisplayMode displayMode = DisplayMode::Font;
+  DrawMode drawMode = DrawMode::Normal;
+  int setEditorGrid = kOn;
+  int setPreviewGrid = kOn;
+  int drawOnSet = kOn;
+  ButtonRegisters buttons;
+  int heldRowKey = 0;
+  int paintGuard = 0;
+  int clickSkip = 0;
+  AnimationState animation;
+  std::string projectPath;
+
+  // Settings of tool windows, kept while they are closed.
+  int viewGrid = kOff;
+  int viewSetDraw = kOff;
+  int viewOnTop = kOff;
+  ExportRegion exportRegion;
+  int dualFirstSlot = 1;
+  int viewerFirstSet = 1;
+
+  // Open windows; 0 while closed.
+  ui::WindowId mainWindow = 0;
+  ui::WindowId setsViewer = 0;
+  ui::WindowId viewEditor = 0;
+  ui::WindowId viewExport = 0;
+  ui::WindowId dualViewer = 0;
+  bool ViewEditorOpen() const { return viewEditor != 0; }
+  bool SetsViewerOpen() const { return setsViewer != 0; }
+  bool DualViewerOpen() const { return dualViewer != 0; }
+};
+
+// Copies the six display colours into the current font slot's entry of SlotColours.
+void StoreSlotColours(AppState& st);
+
+// On a change of font slot: keeps the six display colours in fromSlot's entry and takes
+// toSlot's entry as the display colours. Nothing is redrawn. Slots outside 1-10 change nothing.
+void ExchangeSlotColours(AppState& st, int fromSlot, int toSlot);
+
+}  // namespace gw

@@ -1,0 +1,41 @@
+#include "context/set_ops.h"
+
+namespace gw {
+
+void SetOperation(AppState& st, int code) {
+  SetCells& set = st.sets.Set(st.currentSet);
+  switch (code) {
+    case kClearBits:
+      for (int cell : set)
+        if (cell >= 0 && cell < kGlyphs) st.fonts.Glyph(st.currentSlot, cell) = GlyphGrid{};
+      break;
+    case kCopySet:
+      st.setCopyBuffer = set;
+      break;
+    case kPasteSet:
+      set = st.setCopyBuffer;
+      break;
+    case kClearSet:
+      set.fill(-1);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlaceGlyphInRow(AppState& st, int glyph, int key) {
+  if (key < '1' || key > '5') return;
+  SetCells& set = st.sets.Set(st.currentSet);
+  const int first = 5 * (key - '1');
+  for (int cell = first; cell < first + 5; ++cell)
+    if (set[cell] == -1) {
+      set[cell] = glyph;
+      return;
+    }
+}
+
+void PlaceSelectedGlyph(AppState& st, int cell, bool clear) {
+  st.sets.Set(st.currentSet)[cell] = clear ? -1 : st.selectedGlyph;
+}
+
+}  // namespace gw

@@ -1,0 +1,109 @@
+#include "font/font_files.h"
+
+#include <algorithm>
+
+#include "context/main_window.h"
+#include "files/file_name.h"
+#include "files/read_file.h"
+#include "files/save_report.h"
+#include "font/font_range_window.h"
+
+namespace gw {
+
+namespace {
+
+constexpr const char* kFontPatterns = "Font (*.fnt)|*.fnt|All files (*.*)|*.*";
+constexpr const char* kLoadTitle = "Load font (.fnt)";
+constexpr const char* kSaveTitle = "Save font (.fnt)";
+
+void ShowFontName(App& app) {
+  const AppState& st = app.st;
+  if (!app.gui.IsOpen(st.mainWindow)) return;
+  app.gui.SetStatusText(st.mainWindow, mw::kFontField,
+                        "Font: " + st.fontNames[st.currentSlot].shortName);
+}
+
+int ClampGlyph(int n) {
+  return std::clamp(n, 0, kGlyphs - 1);
+}
+
+}  // namespace
+
+std::string FontFileNameToSave(const std::string& name, int patternIndex) {
+  return patternIndex == 0 ? WithEnding(name, ".fnt") : name;
+}
+
+void LoadFontFile(App& app) {
+  AppState& st = app.st;
+  const ui::FileAnswer answer =
+      app.dialogs.OpenFile({kLoadTitle, st.fontNames[st.currentSlot].path, kFontPatterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  LoadFontFromFile(app, st.currentSlot, answer.path);
+}
+
+LoadResult LoadFontFromFile(App& app, int slot, const std::string& path) {
+  if (slot < 1 || slot > kSlots) return LoadResult::Unreadable;
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kRawFontSize);
+  if (!bytes) return LoadResult::Unreadable;
+  st.rawFont = DecodeFontFile(*bytes);
+  st.fontNames[slot] = {FileNamePart(path, kFolderSeparator), path};
+  UnpackFont(st.fonts, slot, st.rawFont);
+  ShowFontName(app);
+  return LoadResult::Loaded;
+}
+
+void SaveFontFile(App& app) {
+  AppState& st = app.st;
+  const ui::FileAnswer answer =
+      app.dialogs.SaveFile({kSaveTitle, st.fontNames[st.currentSlot].path, kFontPatterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  SaveOrReport(app.dialogs, FontFileNameToSave(answer.path, answer.patternIndex),
+               EncodeFontFile(st.rawFont));
+}
+
+void SaveFontRange(App& app) {
+  ui::Gui& gui = app.gui;
+  AppState& st = app.st;
+  const ui::WindowId main = st.mainWindow;
+  const bool mainOpen = gui.IsOpen(main);
+  const ui::Point at = mainOpen ? gui.WindowPosition(main) : ui::Point{};
+  const ui::WindowId win = gui.OpenWindow(FontRangeDesc(at.x + 300, at.y + 200));
+  for (int n = 0; n < kGlyphs; ++n) {
+    gui.AddItem(win, fr::kFrom, RangeItemText(n));
+    gui.AddItem(win, fr::kTo, RangeItemText(n));
+  }
+  gui.SetSelected(win, fr::kFrom, 0);
+  gui.SetSelected(win, fr::kTo, kGlyphs - 1);
+  if (mainOpen) gui.SetWindowEnabled(main, false);
+
+  gui.RunModal(win, [&](const ui::Event& e) {
+    if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
+    if (e.kind != ui::EventKind::Widget || e.id != fr::kSave) return ui::Reply::Continue;
+    const int from = ClampGlyph(gui.Selected(win, fr::kFrom));
+    const int to = ClampGlyph(gui.Selected(win, fr::kTo));
+    if (to < from) {
+      app.dialogs.Message("Error...", kReversedRange);
+      return ui::Reply::Continue;
+    }
+    PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+    const ui::FileAnswer answer = app.dialogs.SaveFile({kSaveTitle, "", kFontPatterns, 0});
+    // The click that closed the dialog must not reach a canvas once the main window is back.
+    st.clickSkip = kFileDialogSkip;
+    if (answer.path.empty()) return ui::Reply::Continue;
+    // The name is used as typed: a range file is no whole font, so no ending is implied.
+    if (!SaveOrReport(app.dialogs, answer.path, EncodeFontRange(st.rawFont, from, to)))
+      return ui::Reply::Continue;
+    return ui::Reply::Close;
+  });
+
+  if (gui.IsOpen(win)) gui.CloseWindow(win);
+  if (gui.IsOpen(main)) {
+    gui.SetWindowEnabled(main, true);
+    gui.ActivateWindow(main);
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,188 @@
+#include "formats/source_text.h"
+
+#include <cstdio>
+
+namespace gw {
+
+namespace {
+
+std::string Decimal(int value) {
+  return std::to_string(value);
+}
+
+// "$" and upper-case digits without leading zeros: $0, $A, $FF.
+std::string Hexadecimal(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%X", static_cast<unsigned>(value));
+  return text;
+}
+
+// "$" and two upper-case digits: $00, $0A, $FF.
+std::string Hex2(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%02X", static_cast<unsigned>(value));
+  return text;
+}
+
+// "0x" and two upper-case digits: 0x00, 0xFF.
+std::string CHex(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(value));
+  return text;
+}
+
+constexpr bool Letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+constexpr bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The 8 rows of glyph g, each written by form and followed by separator, except the last,
+// which is followed by lastSeparator.
+std::string GlyphRows(const RawFont& font, int g, std::string (*form)(int),
+                      std::string_view separator, std::string_view lastSeparator = "") {
+  std::string line;
+  for (int r = 0; r < 8; ++r) {
+    line += form(font[8 * g + r]);
+    line += r < 7 ? separator : lastSeparator;
+  }
+  return line;
+}
+
+// The lines of the labelled formats 7-9.
+std::vector<std::string> LabelledLines(const RawFont& font, int format, std::string_view label) {
+  const std::string name(label);
+  std::vector<std::string> lines;
+  if (format == 7) {
+    lines.push_back("const unsigned char " + name + "[" + std::to_string(kRawFontSize) + "] = {");
+    constexpr int kPerLine = 16;
+    for (int at = 0; at < kRawFontSize; at += kPerLine) {
+      std::string line = "    ";
+      for (int i = 0; i < kPerLine; ++i) {
+        line += CHex(font[at + i]);
+        if (i < kPerLine - 1) line += ", ";
+      }
+      if (at + kPerLine < kRawFontSize) line += ",";
+      lines.push_back(line);
+    }
+    lines.push_back("};");
+    return lines;
+  }
+  if (format == 8) {
+    lines.push_back(".export " + name);
+    lines.push_back(".segment \"RODATA\"");
+    lines.push_back(name + ":");
+  } else {
+    lines.push_back(name);
+  }
+  const std::string directive = format == 8 ? "    .byte " : "    dta ";
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back(directive + GlyphRows(font, g, Hex2, ","));
+  return lines;
+}
+
+}  // namespace
+
+std::string SourceLabel(std::string_view name) {
+  constexpr std::string_view kEnding = ".fnt";
+  if (name.size() >= kEnding.size()) {
+    std::string_view end = name.substr(name.size() - kEnding.size());
+    bool same = true;
+    for (size_t i = 0; i < kEnding.size(); ++i)
+      same = same && (end[i] >= 'A' && end[i] <= 'Z' ? end[i] - 'A' + 'a' : end[i]) == kEnding[i];
+    if (same) name.remove_suffix(kEnding.size());
+  }
+  std::string label;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    // One "_" for a whole UTF-8 sequence: its continuation bytes add nothing.
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    label += Letter(c) || Digit(c) ? c : '_';
+  }
+  if (label.empty()) return "font";
+  if (Digit(label[0])) label.insert(label.begin(), '_');
+  return label;
+}
+
+std::vector<std::string> SourceTextLines(const RawFont& font, int format, std::string_view label) {
+  std::vector<std::string> lines;
+  if (format < 0 || format >= kSourceFormats) return lines;
+  if (format >= 7) return LabelledLines(font, format, label);
+  const bool hex = format == 1 || format == 3 || format == 5;
+  const auto form = hex ? Hexadecimal : Decimal;
+
+  switch (format) {
+    case 0:
+    case 1:
+      lines.push_back("FONT");
+      break;
+    case 2:
+    case 3:
+      lines.push_back("PROC font()=[");
+      break;
+    case 4:
+      lines.push_back("10000 REM .oO DATA FONT Oo.");
+      break;
+    case 5:
+      lines.push_back("gwr_font: array [0..1023] of byte = (");
+      break;
+  }
+
+  for (int g = 0; g < kGlyphs; ++g) {
+    const bool last = g == kGlyphs - 1;
+    switch (format) {
+      case 0:
+      case 1:
+        lines.push_back("    .BYTE " + GlyphRows(font, g, form, ","));
+        break;
+      case 2:
+      case 3:
+        lines.push_back(GlyphRows(font, g, form, " "));
+        break;
+      case 4:
+        lines.push_back(Decimal(10010 + 10 * g) + " DATA " + GlyphRows(font, g, form, ","));
+        break;
+      case 5:
+        lines.push_back("\t" + GlyphRows(font, g, form, ", ", last ? "" : ","));
+        break;
+      case 6:
+        lines.push_back((g == 0 ? "data font() byte = " : "data byte = ") +
+                        GlyphRows(font, g, form, ",", last ? "" : ","));
+        break;
+    }
+  }
+
+  switch (format) {
+    case 2:
+    case 3:
+      lines.push_back("]");
+      lines.push_back("MODULE");
+      break;
+    case 5:
+      lines.push_back(");");
+      break;
+  }
+  return lines;
+}
+
+std::vector<std::uint8_t> EncodeSourceText(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  if (text.empty()) return bytes;
+  bytes.reserve(text.size() + text.size() / 16 + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      // A line end typed or pasted in any of the three forms is written as CR LF once.
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      bytes.push_back('\r');
+      bytes.push_back('\n');
+      continue;
+    }
+    bytes.push_back(static_cast<std::uint8_t>(c));
+  }
+  bytes.push_back('\r');
+  bytes.push_back('\n');
+  return bytes;
+}
+
+}  // namespace gw

@@ -1,0 +1,25 @@
+#include "formats/view_file.h"
+
+#include "files/byte_reader.h"
+#include "files/byte_writer.h"
+
+namespace gw {
+
+std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view) {
+  ByteWriter out;
+  out.PutU32(kViewFileMagic);
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) out.PutU32(static_cast<std::uint32_t>(view.At(x, y)));
+  return out.Take();
+}
+
+std::optional<ViewMap> DecodeViewFile(std::span<const std::uint8_t> bytes) {
+  ByteReader in(bytes);
+  if (in.U32() != kViewFileMagic) return std::nullopt;
+  ViewMap view;
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) view.At(x, y) = ViewCellFromFile(in.S32());
+  return view;
+}
+
+}  // namespace gw

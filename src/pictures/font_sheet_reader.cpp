@@ -1,0 +1,99 @@
+#include "pictures/font_sheet_reader.h"
+
+#include <array>
+#include <cstddef>
+
+#include "pictures/picture_decoder.h"
+
+namespace gw {
+
+namespace {
+
+// The mean colour of a box of the picture, each channel rounded.
+Colour MeanColour(const ui::PixelCanvas& picture, int x, int y, int w, int h) {
+  int r = 0, g = 0, b = 0;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) {
+      const Colour c = picture.ReadPixel(xx, yy);
+      r += Red(c);
+      g += Green(c);
+      b += Blue(c);
+    }
+  const int n = w * h;
+  return Rgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+}
+
+int Distance(Colour a, Colour b) {
+  const int dr = Red(a) - Red(b), dg = Green(a) - Green(b), db = Blue(a) - Blue(b);
+  return dr * dr + dg * dg + db * db;
+}
+
+// The index of the candidate nearest to c; the first of equally near ones.
+template <std::size_t N>
+int Nearest(Colour c, const std::array<Colour, N>& candidates) {
+  int best = 0;
+  for (int i = 1; i < static_cast<int>(N); ++i)
+    if (Distance(c, candidates[i]) < Distance(c, candidates[best])) best = i;
+  return best;
+}
+
+}  // namespace
+
+std::string SheetSizeRefusal(int width, int height) {
+  std::string fits;
+  for (int i = 0; i < kSheetScales; ++i) {
+    const SheetSize size = SheetSizeAt(i);
+    if (i > 0) fits += i + 1 < kSheetScales ? ", " : " or ";
+    fits += std::to_string(size.width) + "x" + std::to_string(size.height);
+  }
+  return "The picture is " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels; a font sheet is " + fits + ".";
+}
+
+RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+                      const ColourRegisters& colours) {
+  RawFont font{};
+  const int s = SheetFactor(scaleIndex);
+  const int cell = 8 * s;
+  const std::array<Colour, 2> fontColours{colours.Display(kBak), colours.Display(kLum)};
+  const std::array<Colour, 4> gfxColours{
+      colours.Display(PairRegister(0)), colours.Display(PairRegister(1)),
+      colours.Display(PairRegister(2)), colours.Display(PairRegister(3))};
+  for (int g = 0; g < kGlyphs; ++g) {
+    const int gx = (g % kSheetColumns) * cell;
+    const int gy = (g / kSheetColumns) * cell;
+    for (int py = 0; py < 8; ++py) {
+      int byte = 0;
+      if (mode == DisplayMode::Gfx) {
+        for (int pair = 0; pair < 4; ++pair) {
+          const Colour c = MeanColour(sheet, gx + 2 * pair * s, gy + py * s, 2 * s, s);
+          byte |= Nearest(c, gfxColours) << (6 - 2 * pair);
+        }
+      } else {
+        for (int px = 0; px < 8; ++px) {
+          const Colour c = MeanColour(sheet, gx + px * s, gy + py * s, s, s);
+          byte |= Nearest(c, fontColours) << (7 - px);
+        }
+      }
+      font[static_cast<std::size_t>(8 * g + py)] = static_cast<std::uint8_t>(byte);
+    }
+  }
+  return font;
+}
+
+SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
+                        const ColourRegisters& colours) {
+  SheetFont result;
+  const DecodedPicture picture = DecodePicture(bytes, [](int width, int height) {
+    return SheetScaleOfSize(width, height) < 0 ? SheetSizeRefusal(width, height) : std::string();
+  });
+  if (!picture) {
+    result.error = picture.error;
+    return result;
+  }
+  result.scaleIndex = SheetScaleOfSize(picture.pixels.Width(), picture.pixels.Height());
+  result.font = FontFromSheet(picture.pixels, result.scaleIndex, mode, colours);
+  return result;
+}
+
+}  // namespace gw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "pictures/sheet_layout.h"
+#include "stores/colour_registers.h"
+#include "stores/font_store.h"
+#include "ui/pixel_canvas.h"
+
+namespace gw {
+
+// How much of a picture file a sheet import reads: a sheet is at most 1024 x 256 pixels, about
+// 1 MB as a 32-bit BMP, and far less as PNG, so this leaves room for any metadata around it.
+constexpr std::size_t kMaxSheetFileSize = 32u * 1024u * 1024u;
+
+// A font read back from a picture sheet, or why the picture is none.
+struct SheetFont {
+  std::optional<RawFont> font;
+  int scaleIndex = -1;  // the scale the picture's size gave
+  std::string error;    // empty when a font was read
+};
+
+// The text that refuses a picture of a size no sheet has, naming the sizes that fit.
+std::string SheetSizeRefusal(int width, int height);
+
+// The font a sheet at the scale index shows, read from its upper half (glyphs 0-127; the lower
+// half holds only their inverse copies). Each sheet pixel is the mean of its square of picture
+// pixels. FONT: a pixel nearer the LUM display colour than the BAK one is set. GFX: each wide
+// pixel takes the pair value of the nearest of the BAK, PF0, PF1 and PF2 display colours. A tie
+// goes to the lower value. The picture must have the scale's sheet size.
+RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+                      const ColourRegisters& colours);
+
+// A PNG or BMP file of a sheet at any scale, the scale found from its size, read as above.
+SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
+                        const ColourRegisters& colours);
+
+}  // namespace gw

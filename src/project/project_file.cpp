@@ -1,0 +1,69 @@
+#include "project/project_file.h"
+
+#include "colour/colour_panel.h"
+#include "context/main_window.h"
+#include "files/file_name.h"
+#include "files/read_file.h"
+#include "files/save_report.h"
+
+namespace gw {
+
+namespace {
+
+constexpr const char* kSaveTitle = "Save project (.proj)";
+constexpr const char* kOpenTitle = "Open project (.proj)";
+constexpr const char* kPatterns = "Project (*.proj)|*.proj|All files (*.*)|*.*";
+constexpr const char* kEnding = ".proj";
+constexpr const char* kDefaultName = "default.proj";
+constexpr const char* kSaveAsMode = "zapiszjako";
+
+void ShowProjectName(App& app) {
+  app.gui.SetStatusText(app.st.mainWindow, mw::kProjectField,
+                        "Project: " + FileNamePart(app.st.projectPath, kFolderSeparator));
+}
+
+}  // namespace
+
+void LoadProject(App& app) {
+  AppState& st = app.st;
+  const ui::FileAnswer answer = app.dialogs.OpenFile({kOpenTitle, st.projectPath, kPatterns, 0});
+  st.clickSkip = kFileDialogSkip;
+  if (answer.path.empty()) return;
+  LoadProjectFromFile(app, answer.path);
+}
+
+LoadResult LoadProjectFromFile(App& app, const std::string& path) {
+  AppState& st = app.st;
+  const auto bytes = ReadFileStart(path, kProjectMaxSize);
+  if (!bytes) return LoadResult::Unreadable;
+  const std::optional<Project> project = DecodeProject(*bytes);
+  if (!project) {
+    app.dialogs.Message("Error!", "This file is not project GWR!");
+    return LoadResult::Refused;
+  }
+  ApplyProject(st, *project);
+  st.projectPath = path;
+  ShowProjectName(app);
+  RefreshColourPanel(app);
+  app.gui.SetText(st.mainWindow, mw::kFontLabel, "1");
+  app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
+  return LoadResult::Loaded;
+}
+
+void SaveProject(App& app, const std::string& mode) {
+  AppState& st = app.st;
+  std::string name = st.projectPath;
+  if (mode == kSaveAsMode || st.projectPath.empty()) {
+    const std::string offered =
+        mode == kSaveAsMode || !st.projectPath.empty() ? st.projectPath : kDefaultName;
+    name = app.dialogs.SaveFile({kSaveTitle, offered, kPatterns, 0}).path;
+  }
+  if (name.empty()) return;
+  // Whatever pattern was left selected.
+  name = WithEnding(name, kEnding);
+  if (!SaveOrReport(app.dialogs, name, EncodeProject(st))) return;
+  st.projectPath = name;
+  ShowProjectName(app);
+}
+
+}  // namespace gw

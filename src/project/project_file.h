@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "context/app.h"
+#include "context/load_result.h"
+#include "formats/project_format.h"
+
+namespace gw {
+
+// Asks for a .proj file and replaces the fonts, sets, colours, view and font names with its
+// content; slot 1 becomes the current slot. A file of the wrong kind gets "Error!" and changes
+// nothing; a cancelled dialog or an unreadable file changes nothing and says nothing.
+void LoadProject(App& app);
+// The load without the dialog: the file at `path` replaces the project data and becomes the
+// current project file, or is refused with the same message. The caller redraws.
+LoadResult LoadProjectFromFile(App& app, const std::string& path);
+// Saves the project: mode "zapiszjako" always asks for a name; any other mode saves into
+// ProjectPath when one is known, else asks. ".proj" is appended unless the name ends with it.
+// A file that cannot be written gets an "Error!" box and ProjectPath stays as it was.
+void SaveProject(App& app, const std::string& mode);
+
+}  // namespace gw

@@ -1,0 +1,523 @@
+#include "cli/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "colour/colour_files.h"
+#include "colour/colour_panel.h"
+#include "context/app.h"
+#include "context/main_window.h"
+#include "export/image_export.h"
+#include "export/source_export.h"
+#include "font/font_files.h"
+#include "font/image_import.h"
+#include "formats/colour_file.h"
+#include "formats/png_writer.h"
+#include "formats/project_format.h"
+#include "formats/set_file.h"
+#include "formats/source_text.h"
+#include "formats/view_file.h"
+#include "project/project_file.h"
+#include "sets/set_files.h"
+#include "ui/testing/fake_gui.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "view/view_export.h"
+#include "view/view_file.h"
+
+namespace gw {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using K = ui::EventKind;
+
+// Events posted to kModal go to the next window that opens; a list event first selects the
+// next of `picks`, as the real list does before it reports the user's choice.
+constexpr ui::WindowId kModal = -1;
+
+struct PickGui : ui::FakeGui {
+  std::deque<int> picks;
+  ui::WindowId OpenWindow(const ui::WindowDesc& desc) override {
+    const ui::WindowId w = FakeGui::OpenWindow(desc);
+    for (ui::Event& e : queue)
+      if (e.window == kModal) e.window = w;
+    return w;
+  }
+  void RunModal(ui::WindowId w, const ui::Handler& handler) override {
+    FakeGui::RunModal(w, [&](const ui::Event& e) {
+      const bool list = e.id == srcexport::kFormatList || e.id == imgexp::kScale;
+      if (e.kind == K::Widget && list && !picks.empty()) {
+        SetSelected(w, e.id, picks.front());
+        picks.pop_front();
+      }
+      return handler(e);
+    });
+  }
+};
+
+// The editor without a display, used as a user would: files come through its dialogs.
+struct Editor {
+  PickGui gui;
+  ui::ScriptedDialogs dialogs;
+  App app{gui, dialogs};
+  Editor() { Startup(app); }
+
+  void Answer(const fs::path& file) { dialogs.files.push_back({file.string(), 0}); }
+  void Open(void (*load)(App&), const fs::path& file) {
+    Answer(file);
+    load(app);
+  }
+  void Post(int widget) { gui.Post({kModal, K::Widget, widget, 0, 0, 0, 0}); }
+  void ToSlot(int slot) {
+    while (app.st.currentSlot < slot)
+      MainDispatch(app, {app.st.mainWindow, K::Widget, mw::kNextFont, 0, 0, 0, 0});
+  }
+  // "Export As...": picks the format, saves under `file`, closes the window.
+  void SaveText(int format, const fs::path& file) {
+    gui.picks.push_back(format);
+    Post(srcexport::kFormatList);
+    Answer(file);
+    Post(srcexport::kSave);
+    Post(srcexport::kCancel);
+    OpenSourceExport(app);
+  }
+  // "Export to image": picks the scale and saves with the button, which closes the window.
+  void SavePicture(int scale, int button, const fs::path& file) {
+    gui.picks.push_back(scale - 1);
+    Post(imgexp::kScale);
+    Answer(file);
+    Post(button);
+    OpenImageExport(app);
+  }
+};
+
+Bytes Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+void Write(const fs::path& p, const Bytes& bytes) {
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+struct Convert : ::testing::Test {
+  fs::path dir;
+  std::string out, err;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("gw_convert_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    MakeInputs();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string P(const std::string& name) const { return (dir / name).string(); }
+
+  // A font in which every byte value occurs, sets, a view, colours and a project whose slots
+  // differ in font, name and colours.
+  void MakeInputs() {
+    RawFont font{};
+    for (int i = 0; i < kRawFontSize; ++i) font[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    Write(dir / "level-1.fnt", Bytes(font.begin(), font.end()));
+
+    SetStore sets;
+    for (int n = 1; n <= kSets; ++n)
+      for (int c = 0; c < kSetCells; ++c)
+        sets.Set(n)[c] = (n * 3 + c * 5) % 9 == 0 ? -1 : (n + c) % 128;
+    Write(dir / "all.sets", EncodeAllSetsFile(sets));
+    Write(dir / "one.set", EncodeSetFile(sets.Set(9)));
+
+    ViewMap view;
+    for (int y = 0; y < kViewRows; ++y)
+      for (int x = 0; x < kViewColumns; ++x)
+        view.At(x, y) = (x + y) % 5 == 0 ? kViewEmpty : (x * 3 + y * 7) % 255;
+    Write(dir / "map.ved", EncodeViewFile(view));
+
+    ColourRegisters colours;
+    for (int i = 1; i <= kRegisters; ++i) {
+      colours[i].value = 16 * i + 2;
+      colours[i].display = Rgb(40 * i, 255 - 30 * i, 17 * i);
+    }
+    Write(dir / "pal.col", EncodeColourFile(colours));
+
+    AppState st;
+    for (int s = 1; s <= kSlots; ++s) {
+      RawFont f{};
+      for (int i = 0; i < kRawFontSize; ++i) f[i] = static_cast<std::uint8_t>(i * s + 3 * s);
+      UnpackFont(st.fonts, s, f);
+      st.fontNames[s].shortName = "slot " + std::to_string(s) + ".fnt";
+      for (int i = 1; i <= kRegisters; ++i) st.slotColours[s][i] = Rgb(20 * s, 10 * i, 200 - s);
+    }
+    st.sets = sets;
+    st.view = view;
+    Write(dir / "work.proj", EncodeProject(st));
+  }
+
+  int Run(std::vector<std::string> args) {
+    std::ostringstream o, e;
+    const int status = cli::RunConvert(args, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+  }
+  Bytes Converted(std::vector<std::string> args) {
+    args.push_back("-o");
+    args.push_back("-");
+    EXPECT_EQ(Run(args), 0) << err;
+    return Bytes(out.begin(), out.end());
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// Every format from every kind of input it takes, beside what the editor saves after the user
+// opens the same files and makes the same choices.
+TEST_F(Convert, WritesWhatTheEditorSaves) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void(Editor&, const fs::path& saved)> editor;
+  };
+  const fs::path font = P("level-1.fnt");
+  std::vector<Case> cases;
+  const char* texts[] = {"asm",       "asm-hex",   "action", "action-hex", "basic",
+                         "madpascal", "fastbasic", "cc65",   "ca65",       "mads"};
+  for (int format = 0; format < kSourceFormats; ++format) {
+    cases.push_back({{font, "-f", texts[format]}, [=, this](Editor& e, const fs::path& saved) {
+                       e.Open(LoadFontFile, font);
+                       e.SaveText(format, saved);
+                     }});
+  }
+  // A project's slot: its font, its name as the label, its colours.
+  cases.push_back(
+      {{P("work.proj"), "--slot", "3", "-f", "ca65"}, [=, this](Editor& e, const fs::path& s) {
+         e.Open(LoadProject, P("work.proj"));
+         e.ToSlot(3);
+         e.SaveText(8, s);
+       }});
+  cases.push_back(
+      {{P("work.proj"), "--slot", "4", "-f", "fnt"}, [=, this](Editor& e, const fs::path& s) {
+         e.Open(LoadProject, P("work.proj"));
+         e.ToSlot(4);
+         PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
+         e.Open(SaveFontFile, s);
+       }});
+  cases.push_back({{font, "-f", "fnt"}, [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadFontFile, font);
+                     PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
+                     e.Open(SaveFontFile, s);
+                   }});
+  // Pictures at every scale, in both modes, with colours from the start, a file or a project.
+  for (int scale = 1; scale <= 4; ++scale) {
+    const bool gfx = scale % 2 == 0;
+    std::vector<std::string> args = {font,
+                                     "-f",
+                                     scale < 3 ? "png" : "bmp",
+                                     "--scale",
+                                     std::to_string(scale),
+                                     "--mode",
+                                     gfx ? "gfx" : "font"};
+    if (scale > 1)
+      args.insert(args.end(), {"--colours", scale == 4 ? P("work.proj") : P("pal.col")});
+    if (scale == 4) args.insert(args.end(), {"--slot", "6"});
+    cases.push_back({args, [=, this](Editor& e, const fs::path& s) {
+                       if (scale == 4) {
+                         // The colours the editor shows on slot 6 of the project.
+                         Editor shown;
+                         shown.Open(LoadProject, P("work.proj"));
+                         shown.ToSlot(6);
+                         e.app.st.colours = shown.app.st.colours;
+                       } else if (scale > 1) {
+                         e.Open(LoadColourFile, P("pal.col"));
+                       }
+                       e.Open(LoadFontFile, font);
+                       if (gfx) ChangeDisplayMode(e.app);
+                       e.SavePicture(scale, scale < 3 ? imgexp::kSavePng : imgexp::kSaveBmp, s);
+                     }});
+  }
+  cases.push_back({{P("work.proj"), "--slot", "2", "-f", "png", "--mode", "gfx"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.ToSlot(2);
+                     ChangeDisplayMode(e.app);
+                     e.SavePicture(1, imgexp::kSavePng, s);
+                   }});
+  // A set's glyph rows, from all sets, one set or a project, with the font of a file or not.
+  cases.push_back({{P("all.sets"), "--set", "7", "--font", font, "-f", "bin"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Answer(P("all.sets"));
+                     LoadSetFile(e.app, 2);
+                     e.app.st.currentSet = 7;
+                     e.Open(LoadFontFile, font);
+                     e.Answer(s);
+                     SaveSetFile(e.app, 3);
+                   }});
+  cases.push_back({{P("one.set"), "-f", "bin"}, [=, this](Editor& e, const fs::path& s) {
+                     e.Answer(P("one.set"));
+                     LoadSetFile(e.app, 1);
+                     e.Answer(s);
+                     SaveSetFile(e.app, 3);
+                   }});
+  cases.push_back({{P("work.proj"), "--slot", "5", "--set", "4", "-f", "bin"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.ToSlot(5);
+                     e.app.st.currentSet = 4;
+                     e.Answer(s);
+                     SaveSetFile(e.app, 3);
+                   }});
+  // A view region's codes and glyph rows, inverse cells included.
+  const ExportRegion region{3, 2, 50, 30};
+  cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "--font", font, "-f", "char"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadViewFile, P("map.ved"));
+                     e.app.st.exportRegion = region;
+                     e.Open(ExportViewChars, s);
+                   }});
+  cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "--font", P("work.proj"), "--slot", "7",
+                    "-f", "bin"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.ToSlot(7);
+                     e.Open(LoadViewFile, P("map.ved"));
+                     e.app.st.exportRegion = region;
+                     e.Open(ExportViewBin, s);
+                   }});
+  cases.push_back({{P("work.proj"), "--region", "0,0,59,39", "-f", "bin"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.app.st.exportRegion = {0, 0, 59, 39};
+                     e.Open(ExportViewBin, s);
+                   }});
+
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += fs::path(a).filename().string() + " ";
+    SCOPED_TRACE(shown);
+    Editor editor;
+    // The editor's own ending for the format, which its saves keep as it is.
+    const std::string format = *(std::find(c.args.begin(), c.args.end(), "-f") + 1);
+    const std::map<std::string, std::string> endings = {
+        {"png", ".png"}, {"bmp", ".bmp"}, {"fnt", ".fnt"}, {"bin", ".bin"}, {"char", ".char"}};
+    const fs::path name = dir / ("editor" + std::to_string(++n) +
+                                 (endings.count(format) ? endings.at(format) : ".txt"));
+    c.editor(editor, name);
+    for (const auto& a : editor.dialogs.asked) EXPECT_NE(a.kind, "message") << a.text;
+    ASSERT_TRUE(fs::exists(name));
+    const Bytes expected = Read(name);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Converted(c.args), expected);
+  }
+}
+
+// A picture of a sheet is read as "Import image..." reads it, in the mode and colours given:
+// the font it shows, the same bytes as the editor saves after importing it, in every format.
+TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
+  const Bytes font = Read(dir / "level-1.fnt");
+  struct Case {
+    std::vector<std::string> sheet;  // how the picture is made
+    std::vector<std::string> read;   // the reading options
+    bool gfx;
+    bool colours;
+  };
+  const Case cases[] = {
+      {{"-f", "png"}, {}, false, false},
+      {{"-f", "bmp", "--scale", "2", "--mode", "gfx", "--colours", P("pal.col")},
+       {"--mode", "gfx", "--colours", P("pal.col")},
+       true,
+       true},
+      {{"-f", "png", "--scale", "4", "--mode", "gfx"}, {"--mode", "gfx"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet[1] + " " + (c.gfx ? "gfx" : "font"));
+    const std::string sheet = P("sheet." + c.sheet[1]);
+    std::vector<std::string> make = {P("level-1.fnt"), "-o", sheet};
+    make.insert(make.end(), c.sheet.begin(), c.sheet.end());
+    ASSERT_EQ(Run(make), 0) << err;
+
+    std::vector<std::string> read = {sheet, "-f", "fnt"};
+    read.insert(read.end(), c.read.begin(), c.read.end());
+    EXPECT_EQ(Converted(read), font);
+
+    // The editor: colours, mode, "Import image..." with Yes, then "Save Font" and the
+    // ca65 text, whose label keeps the slot's name.
+    Editor e;
+    if (c.colours) e.Open(LoadColourFile, P("pal.col"));
+    if (c.gfx) ChangeDisplayMode(e.app);
+    e.dialogs.answers = {true};
+    e.Open(ImportFontImage, sheet);
+    PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
+    e.Open(SaveFontFile, dir / "editor.fnt");
+    e.SaveText(8, dir / "editor.txt");
+    EXPECT_EQ(Read(dir / "editor.fnt"), font);
+    read[2] = "ca65";
+    EXPECT_EQ(Converted(read), Read(dir / "editor.txt"));
+  }
+
+  // A picture that is no sheet is named with what is wrong; the reading options belong to a
+  // picture input only.
+  ASSERT_EQ(Run({P("level-1.fnt"), "-f", "png", "-o", P("sheet.png")}), 0) << err;
+  Write(dir / "short.bmp", Bytes{'B', 'M'});
+  Write(dir / "wide.png", EncodePng(ui::PixelCanvas(300, 100)));
+  Write(dir / "small.png", Read(dir / "map.ved"));
+  const std::vector<std::string> before = Files();
+  EXPECT_EQ(Run({P("short.bmp"), "-f", "fnt", "-o", "-"}), 1);
+  EXPECT_EQ(err, "glyphwright-convert: " + P("short.bmp") + ": the BMP file is too short\n");
+  EXPECT_EQ(Run({P("wide.png"), "-f", "asm"}), 1);
+  EXPECT_EQ(err, "glyphwright-convert: " + P("wide.png") +
+                     ": the picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
+                     "or 1024x256\n");
+  EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
+  EXPECT_EQ(err,
+            "glyphwright-convert: " + P("small.png") + ": this file is not a PNG or BMP picture\n");
+  EXPECT_EQ(Run({P("sheet.png"), "-f", "fnt", "--scale", "2", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f fnt does not take --scale"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("level-1.fnt"), "-f", "fnt", "--mode", "gfx", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f fnt does not take --mode"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("sheet.png"), "-f", "bin", "-o", "-"}), 2);
+  EXPECT_NE(err.find("-f bin does not take a picture as its input"), std::string::npos) << err;
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(Convert, WritesBesideTheInputOrWhereToldAtomically) {
+  const Bytes text = Converted({P("level-1.fnt"), "-f", "asm"});
+  ASSERT_EQ(Run({P("level-1.fnt"), "-f", "asm"}), 0) << err;
+  EXPECT_EQ(Read(dir / "level-1.asm"), text);  // the input's name with the format's ending
+  EXPECT_EQ(Run({P("all.sets"), "-f", "bin", "--set", "2"}), 0) << err;
+  EXPECT_TRUE(fs::exists(dir / "all.bin"));
+  // -o replaces an existing file whole and keeps its mode.
+  Write(dir / "old.c", Bytes(5000, 'x'));
+  fs::permissions(dir / "old.c", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Run({"-f", "cc65", "-o", P("old.c"), "--name", "title", P("level-1.fnt")}), 0) << err;
+  const Bytes c = Read(dir / "old.c");
+  const std::string head = "const unsigned char title[1024] = {\r\n";
+  EXPECT_EQ(std::string(c.begin(), c.begin() + head.size()), head);
+  EXPECT_EQ(fs::status(dir / "old.c").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Files(),
+            (std::vector<std::string>{"all.bin", "all.sets", "level-1.asm", "level-1.fnt",
+                                      "map.ved", "old.c", "one.set", "pal.col", "work.proj"}));
+  EXPECT_TRUE(err.empty());
+}
+
+// A file that cannot be used: exit status 1, one line naming it, nothing written.
+TEST_F(Convert, AnInputThatCannotBeUsedIsNamedAndNothingIsWritten) {
+  Write(dir / "bad.proj", Bytes(30000, 0));
+  Write(dir / "bad.sets", Bytes{'G', 'W', 'R', 'S', 1, 2, 3});  // a .set, named as all sets
+  Write(dir / "bad.ved", Bytes(100, 0));
+  Write(dir / "bad.col", Bytes(34, 0));
+  fs::create_directory(dir / "folder.fnt");
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+    std::string what;
+  };
+  const Case cases[] = {
+      {{P("missing.fnt"), "-f", "asm"}, "missing.fnt", "No such file or directory"},
+      {{P("folder.fnt"), "-f", "asm", "-o", P("x")}, "folder.fnt", "is a folder"},
+      {{P("bad.proj"), "-f", "fnt"}, "bad.proj", "this file is not project GWR"},
+      {{P("bad.sets"), "-f", "bin"}, "bad.sets", "this file is not GWR sets data"},
+      {{P("bad.ved"), "-f", "char", "--region", "0,0,4,4"},
+       "bad.ved",
+       "this file is not View Editor data"},
+      {{P("level-1.fnt"), "-f", "png", "--colours", P("bad.col")},
+       "bad.col",
+       "this file is not GWR color data"},
+      {{P("all.sets"), "-f", "bin", "--font", P("bad.proj")},
+       "bad.proj",
+       "this file is not project GWR"},
+      {{P("level-1.fnt"), "-f", "asm", "-o", P("no/such/folder/x.asm")},
+       "no/such/folder/x.asm",
+       "cannot be written: No such file or directory"},
+  };
+  const std::vector<std::string> before = Files();
+  std::ostream closed(nullptr);  // a standard output that takes nothing
+  std::ostringstream e;
+  const std::vector<std::string> toStdout = {P("level-1.fnt"), "-f", "asm", "-o", "-"};
+  EXPECT_EQ(cli::RunConvert(toStdout, closed, e), 1);
+  EXPECT_EQ(e.str(), "glyphwright-convert: standard output: cannot be written\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(err, "glyphwright-convert: " + P(c.file) + ": " + c.what + "\n");
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+// A command line that does not make sense: exit status 2, the usage, nothing written.
+TEST_F(Convert, AUsageErrorPrintsTheUsage) {
+  const std::string fnt = P("level-1.fnt");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "no input file"},
+      {{fnt}, "no format: give one with -f"},
+      {{fnt, "-f", "gif"}, "unknown format \"gif\""},
+      {{fnt, "-f"}, "-f needs a value"},
+      {{fnt, "-f", "asm", "--colour", "x"}, "unknown option --colour"},
+      {{fnt, P("map.ved"), "-f", "asm"}, "one input only"},
+      {{fnt, "-f", "png", "--scale", "5"}, "--scale takes 1, 2, 3 or 4"},
+      {{fnt, "-f", "png", "--scale", "2", "--scale=3"}, "--scale is given twice"},
+      {{fnt, "-f", "png", "--mode", "hires"}, "--mode takes font or gfx"},
+      {{fnt, "-f", "ca65", "--name", "2nd"}, "--name \"2nd\" is not a label"},
+      {{fnt, "-f", "asm", "--name", "x"}, "-f asm does not take --name"},
+      {{fnt, "-f", "asm", "--slot", "2"}, "-f asm does not take --slot without a project"},
+      {{fnt, "-f", "fnt"}, "level-1.fnt: is an input; name another output with -o"},
+      {{P("all.sets"), "-f", "bin", "--font", P("level-1.fnt"), "-o", fnt}, "is an input"},
+      {{fnt, "-f", "bin"}, "-f bin does not take a font as its input"},
+      {{P("all.sets"), "-f", "bin", "--set", "0"}, "--set takes a set number 1-100"},
+      {{P("work.proj"), "-f", "fnt", "--slot", "11"}, "--slot takes a font slot 1-10"},
+      {{P("map.ved"), "-f", "char"}, "-f char needs --region X,Y,W,H"},
+      {{P("map.ved"), "-f", "char", "--region", "10,0,50,4"}, "does not fit the map"},
+      {{P("map.ved"), "-f", "char", "--region", "1,2,3"}, "--region takes X,Y,W,H"},
+      {{P("map.ved"), "-f", "char", "--region", "0,0,4,4", "--scale", "2"},
+       "-f char does not take --scale"},
+      {{P("pal.col"), "-f", "asm"}, "-f asm does not take colours as its input"},
+  };
+  const std::vector<std::string> before = Files();
+  for (const auto& [args, what] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_NE(err.find("glyphwright-convert: "), std::string::npos) << err;
+    EXPECT_NE(err.find(what), std::string::npos) << err;
+    EXPECT_NE(err.find("\nusage: glyphwright-convert INPUT -f FORMAT"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_EQ(out, cli::HelpText());
+  EXPECT_TRUE(err.empty());
+  for (const char* word :
+       {"asm ",  "asm-hex",  "action ",  "action-hex", "basic",    "madpascal", "fastbasic",
+        "cc65",  "ca65",     "mads",     "png",        "bmp",      "fnt",       "bin",
+        "char",  "--format", "--output", "--name",     "--scale",  "--mode",    "--colours",
+        "--set", "--region", "--font",   "--slot",     "--version"})
+    EXPECT_NE(out.find(word), std::string::npos) << word;
+  // The formats in the export window's order.
+  EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));
+  EXPECT_LT(out.find("  asm "), out.find("  asm-hex"));
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out.rfind("glyphwright-convert ", 0), 0u);
+  EXPECT_EQ(out.back(), '\n');
+}
+
+}  // namespace
+}  // namespace gw

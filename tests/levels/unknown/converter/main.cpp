@@ -1,0 +1,2 @@
+#include "files/byte_reader.h"
+int main() { return 0; }

@@ -1,0 +1,2 @@
+#include "font/glyph_mouse.h"
+#include "app/dispatch.h"
