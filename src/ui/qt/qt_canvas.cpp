@@ -100,12 +100,17 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(part, image, source);
   painted = true;
   if (!keepShown) return;
+  const bool whole = source == QRect(0, 0, buf.Width(), buf.Height());
   if (shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
-    shown.Resize(buf.Width(), buf.Height());
+    // The copy starts with a paint of the whole area: a canvas that is only ever shown in
+    // part (in a scroll area) keeps none and is repainted whole, as far as it shows.
+    shown = PixelCanvas();
     shownWhole = false;
+    if (!whole) return;
+    shown.Resize(buf.Width(), buf.Height());
   }
   shown.CopyBox(buf, {source.x(), source.y(), source.width(), source.height()});
-  if (source == QRect(0, 0, buf.Width(), buf.Height())) shownWhole = true;
+  if (whole) shownWhole = true;
 }
 
 void CanvasWidget::Report(EventKind kind, QMouseEvent* event) {
