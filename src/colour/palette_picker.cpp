@@ -15,6 +15,7 @@ constexpr int kFrame = 4;
 ui::WindowDesc PickerDesc(ui::Point at) {
   using K = ui::WidgetKind;
   ui::WindowDesc d;
+  d.modal = true;
   d.title = kPalettePickerTitle;
   d.x = at.x + 300;
   d.y = at.y + 150;

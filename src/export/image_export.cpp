@@ -28,6 +28,7 @@ ui::WindowDesc ExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
   const SheetSize first = SheetSizeAt(0);
   ui::WindowDesc d;
+  d.modal = true;
   d.title = kImageExportTitle;
   d.x = at.x + 100;
   d.y = at.y + 100;

@@ -11,6 +11,7 @@ namespace {
 ui::WindowDesc SourceExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
   ui::WindowDesc d;
+  d.modal = true;
   d.title = kSourceExportTitle;
   d.x = at.x + 200;
   d.y = at.y + 10;

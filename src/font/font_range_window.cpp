@@ -11,6 +11,7 @@ std::string RangeItemText(int glyph) {
 ui::WindowDesc FontRangeDesc(int x, int y) {
   using K = ui::WidgetKind;
   ui::WindowDesc d;
+  d.modal = true;
   d.title = kFontRangeTitle;
   d.x = x;
   d.y = y;

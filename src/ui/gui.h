@@ -94,6 +94,9 @@ struct WindowDesc {
   int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // when resizable
   bool minimiseButton = false;
   bool stayOnTop = false;
+  // A window the program runs with RunModal: while it is open the user's input reaches no
+  // other window, whose events the loop would drop.
+  bool modal = false;
   std::vector<int> statusFields;         // widths of the status bar's fields; none: no status bar
   std::vector<std::string> statusTexts;  // their texts at creation
   std::vector<Menu> menus;

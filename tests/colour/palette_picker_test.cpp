@@ -61,6 +61,7 @@ struct PalettePicker : ::testing::Test {
     EXPECT_TRUE(gui.Win(st.mainWindow).enabled);
     EXPECT_FALSE(gui.IsOpen(picker));
     EXPECT_EQ(gui.modalDepth, 0);
+    EXPECT_EQ(gui.modalRunsOfModelessWindows, 0);
   }
 };
 

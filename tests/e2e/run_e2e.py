@@ -6,8 +6,10 @@ Usage: run_e2e.py PATH/TO/glyphwright [PATH/TO/glyphwright-convert]
 Starts a virtual X server, starts the program on it, finds the main window from
 what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag,
 undo), fills a set row with a digit key held and saves the set through the file
-dialog, with the converter given loads a font and compares the editor's source export
-with the converter's, then closes it through the close box and the "Exit..." question, and
+dialog, pastes the primary selection into the source export's text and into the
+view export's digit fields with middle clicks and saves both, with the converter given
+loads a font and compares the editor's source export with the converter's, then closes
+it through the close box and the "Exit..." question, and
 expects exit status 0. Screenshots and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
@@ -424,6 +426,7 @@ SAVE_TEXT_TITLE = r"^Save export font \(\.txt\)$"
 FORMAT_LIST = (70, 10, 340, 20)
 SAVE_TEXT_BUTTON = (230, 550, 80, 20)
 CANCEL_EXPORT_BUTTON = (340, 550, 70, 20)
+SOURCE_TEXT = (10, 40, 400, 500)
 
 
 def type_into_dialog(desktop, program, title, path, out_dir, shot):
@@ -499,6 +502,140 @@ def export_matches_converter(desktop, main, program, converter, out_dir, folder)
         raise DriverError(f"the editor saved {len(editor)} bytes starting "
                           f"{editor[:40]!r}, the converter {len(wanted)} bytes starting "
                           f"{wanted[:40]!r}")
+
+
+# The middle click in the source export's text pastes the primary selection
+
+def middle_click_pastes_selection_in_source_export(desktop, main, program, out_dir, folder):
+    """"Export As...": a middle click in the text with no primary selection changes nothing;
+    a double click on the first word "FONT" selects it, and a middle click past the end of the
+    next line pastes it there. Saved, the file shows both; Cancel closes the window."""
+    desktop.clear_primary_selection()
+    desktop.click(*main.centre(EXPORT_AS_BUTTON))
+    window = desktop.wait_window(SOURCE_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+
+    def at(x, y):
+        return x0 + SOURCE_TEXT[0] + x, y0 + SOURCE_TEXT[1] + y
+
+    desktop.screenshot(os.path.join(out_dir, "source-export.png"))
+    if desktop.primary_selection_owner():
+        raise DriverError("the primary selection has an owner before the first middle click")
+
+    def alive(after):
+        if program.poll() is not None:
+            raise DriverError(f"the program ended with status {program.returncode} after {after}")
+
+    desktop.click(*at(8, 158), button=2)
+    desktop.screenshot(os.path.join(out_dir, "source-export-middle-click.png"))
+    alive("a middle click with no primary selection")
+    desktop.double_click(*at(12, 10))  # "FONT", on the first line
+
+    def selected():
+        alive("a double click in the text")
+        return desktop.primary_selection_owner()
+
+    xdriver.wait_until(selected, 5, what="the double-clicked word to become the primary selection")
+    desktop.click(*at(380, 24), button=2)  # past the end of the second line
+    desktop.screenshot(os.path.join(out_dir, "source-export-pasted.png"))
+    alive("a middle click that pastes")
+    desktop.click(x0 + SAVE_TEXT_BUTTON[0] + 40, y0 + SAVE_TEXT_BUTTON[1] + 10)
+    typed = os.path.join(folder, "font-source")
+    type_into_dialog(desktop, program, SAVE_TEXT_TITLE, typed, out_dir, "source-save-dialog")
+    path = typed + ".txt"
+    xdriver.wait_until(lambda: os.path.exists(path), 5, what=f"{path} to appear")
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    if lines and lines[-1] == b"":  # the last line's end
+        lines.pop()
+    desktop.click(x0 + CANCEL_EXPORT_BUTTON[0] + 35, y0 + CANCEL_EXPORT_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+    expected = [b"FONT", b"    .BYTE 0,0,0,0,0,0,0,0FONT"]
+    if lines[:2] != expected or len(lines) != 129:
+        raise DriverError(f"{path} has {len(lines)} lines beginning {lines[:3]}, not 129 "
+                          f"beginning {expected}")
+
+
+# ---------------------------------------------------------------------------
+# View export: the middle click in its digit fields
+
+VIEW_EDITOR_BUTTON = (810, 560, 120, 30)
+VIEW_EDITOR_TITLE = r"^View Editor"
+VIEW_EXPORT_TITLE = r"^Export View to bin or chars:$"
+VIEW_CHARS_SAVE_TITLE = r"^Save to char \(\.char\)$"
+# Fields and buttons of the view export window (no menu bar).
+VIEW_START_X_FIELD = (60, 20, 30, 20)
+VIEW_WIDTH_FIELD = (180, 20, 30, 20)
+VIEW_HEIGHT_FIELD = (180, 50, 30, 20)
+VIEW_SAVE_CHARS_BUTTON = (90, 90, 70, 20)
+VIEW_CANCEL_BUTTON = (10, 90, 70, 20)
+
+
+def choose_from_menu(desktop, program, title_at, *keys):
+    """Clicks a menu's title, waits for the menu to open, walks it with keys and takes
+    the item reached with Return."""
+    def popups():
+        if program.poll() is not None:
+            raise DriverError(f"the program ended with status {program.returncode}")
+        return [w for w in desktop.top_windows() if w[6] and w[3] > 10 and w[4] > 10]
+
+    desktop.click(*title_at)
+    xdriver.wait_until(popups, 5, what=f"a menu to open at {title_at}")
+    desktop.key(*keys, "Return")
+    xdriver.wait_until(lambda: not popups(), 5, what="the menu to close")
+
+
+def middle_click_pastes_selection_in_view_export_fields(desktop, main, program, out_dir, folder):
+    """In the view export opened from the view editor (whose view is filled with one glyph
+    first), a middle click in Start X with no primary selection changes nothing; the Width
+    "4" double-clicked and middle-clicked to the end of the Height "4" makes it 44, which the
+    window holds to 39, so "Save chars" writes the 4 x 39 cells of the region."""
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    # Right opens Options with its first item chosen: one Down more is "Fill char".
+    choose_from_menu(desktop, program, file_menu, "Right", "Down")
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+
+    def field(rect, x):
+        return x0 + rect[0] + x, y0 + rect[1] + rect[3] // 2
+
+    def alive(after):
+        if program.poll() is not None:
+            raise DriverError(f"the program ended with status {program.returncode} after {after}")
+
+    desktop.clear_primary_selection()
+    desktop.click(*field(VIEW_START_X_FIELD, 20), button=2)
+    desktop.screenshot(os.path.join(out_dir, "view-export-middle-click.png"))
+    alive("a middle click in a digit field with no primary selection")
+    desktop.double_click(*field(VIEW_WIDTH_FIELD, 8))
+
+    def selected():
+        alive("a double click in the Width field")
+        return desktop.primary_selection_owner()
+
+    xdriver.wait_until(selected, 5, what="the Width to become the primary selection")
+    desktop.click(*field(VIEW_HEIGHT_FIELD, 26), button=2)
+    desktop.screenshot(os.path.join(out_dir, "view-export-pasted.png"))
+    alive("a middle click that pastes into a digit field")
+    desktop.click(x0 + VIEW_SAVE_CHARS_BUTTON[0] + 35, y0 + VIEW_SAVE_CHARS_BUTTON[1] + 10)
+    typed = os.path.join(folder, "region")
+    type_into_dialog(desktop, program, VIEW_CHARS_SAVE_TITLE, typed, out_dir,
+                     "view-chars-dialog")
+    path = typed + ".char"
+    xdriver.wait_until(lambda: os.path.exists(path), 5, what=f"{path} to appear")
+    with open(path, "rb") as f:
+        data = f.read()
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+    if len(data) != 4 * 39 or len(set(data)) != 1:
+        raise DriverError(f"{path} holds {len(data)} bytes {data[:8].hex(' ')}..., not the "
+                          f"{4 * 39} cells of one glyph of a 4 x 39 region")
 
 
 def answer_exit_question_yes(desktop, program, out_dir):
@@ -583,6 +720,15 @@ def main(argv):
             run.check("\"Save SET\" writes level1.set with the magic and the row",
                       save_set_through_dialog, desktop, main_window, program, out_dir,
                       set_folder)
+
+        set_folder = set_folder or tempfile.mkdtemp(prefix="gw-e2e-sets-")
+        run.check("a middle click in the source export's text pastes the primary selection, "
+                  "and nothing when there is none", middle_click_pastes_selection_in_source_export,
+                  desktop, main_window, program, out_dir, set_folder)
+        run.check("a middle click in a view export digit field pastes the primary selection, "
+                  "and nothing when there is none",
+                  middle_click_pastes_selection_in_view_export_fields, desktop, main_window,
+                  program, out_dir, set_folder)
 
         if converter is not None:
             export_folder = tempfile.mkdtemp(prefix="gw-e2e-export-")

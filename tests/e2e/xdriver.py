@@ -9,6 +9,7 @@ when a step fails half-way.
 Needs: Xvfb, xdotool, xset, ImageMagick (import, convert) and python3-xlib.
 """
 
+import atexit
 import os
 import select
 import shutil
@@ -43,7 +44,8 @@ def _ensure_xlib():
 
 _ensure_xlib()
 
-from Xlib import X, display as xdisplay  # noqa: E402
+from Xlib import X, XK, display as xdisplay, error as xerror  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
 from Xlib.protocol import event as xevent  # noqa: E402
 
 
@@ -60,6 +62,25 @@ def _tool(name):
     if not found:
         raise DriverError(f"{name} is not installed; run scripts/install-deps.sh")
     return found
+
+
+_SUPPRESSIONS = []
+
+
+def _leak_suppressions():
+    """A leak sanitizer's suppression file, readable by every user: a sanitizer build of the
+    program would fail at exit on what libdbus keeps when it finds no session bus; the
+    program's own leaks are still reported."""
+    if not _SUPPRESSIONS:
+        folder = tempfile.mkdtemp(prefix="gw-lsan-")
+        atexit.register(shutil.rmtree, folder, True)
+        os.chmod(folder, 0o755)
+        path = os.path.join(folder, "lsan.supp")
+        with open(path, "w") as f:
+            f.write("leak:libdbus-1.so\n")
+        os.chmod(path, 0o644)
+        _SUPPRESSIONS.append(path)
+    return _SUPPRESSIONS[0]
 
 
 def wait_until(predicate, timeout, interval=0.05, what="condition"):
@@ -300,6 +321,7 @@ class Desktop:
     def launch(self, argv, log_path, cwd=None, extra_env=None):
         """Starts a program on this display, its output going to log_path."""
         env = dict(self.env)
+        env.setdefault("LSAN_OPTIONS", f"suppressions={_leak_suppressions()}")
         env.update(extra_env or {})
         log = open(log_path, "wb")
         try:
@@ -374,6 +396,40 @@ class Desktop:
         win.send_event(message, event_mask=X.NoEventMask)
         self._x.flush()
 
+    def top_windows(self):
+        """The mapped top-level windows, bottom of the stack first, each as
+        (id, x, y, width, height, title, popup): popup for a menu, list or tooltip that
+        places itself (override-redirect). Windows that vanish meanwhile are left out."""
+        found = []
+        net_name = self._x.intern_atom("_NET_WM_NAME")
+        utf8 = self._x.intern_atom("UTF8_STRING")
+        for win in self._x.screen().root.query_tree().children:
+            try:
+                attrs = win.get_attributes()
+                if attrs.map_state != X.IsViewable:
+                    continue
+                g = win.get_geometry()
+                prop = win.get_full_property(net_name, utf8)
+                title = prop.value.decode(errors="replace") if prop else ""
+            except xerror.XError:
+                continue
+            found.append((win.id, g.x, g.y, g.width, g.height, title,
+                          bool(attrs.override_redirect)))
+        return found
+
+    def clear_primary_selection(self):
+        """Leaves the X11 primary selection without an owner, so a middle click has
+        nothing to paste."""
+        primary = self._x.intern_atom("PRIMARY")
+        nobody = self._x.create_resource_object("window", X.NONE)
+        nobody.set_selection_owner(primary, X.CurrentTime)
+        self._x.sync()
+
+    def primary_selection_owner(self):
+        """The window owning the primary selection, 0 when nobody does."""
+        owner = self._x.get_selection_owner(self._x.intern_atom("PRIMARY"))
+        return getattr(owner, "id", owner) or 0
+
     # -- screen
 
     def screenshot(self, path):
@@ -415,6 +471,10 @@ class Desktop:
         self.move(x, y)
         self.button_down(button)
         self.button_up(button)
+
+    def double_click(self, x, y, button=1):
+        self.move(x, y)
+        self.xdotool("click", "--repeat", 2, "--delay", 80, button)
 
     def drag(self, points, button=1, step=1):
         """Presses the button at the first point, moves through the others in steps of
@@ -458,6 +518,98 @@ class Desktop:
         for button in sorted(self.held_buttons):
             self.xdotool("mouseup", button, check=False)
         self.held_buttons.clear()
+
+
+class FastInput:
+    """Mouse and keyboard through XTEST straight from this process, without a tool per
+    action: for long runs of input. Remembers what it holds, so release_all() lets go."""
+
+    MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
+
+    def __init__(self, desktop):
+        self._x = desktop._x
+        self.held_buttons, self.held_keys = set(), []
+
+    def sync(self):
+        self._x.sync()
+
+    def move(self, x, y):
+        xtest.fake_input(self._x, X.MotionNotify, x=int(x), y=int(y))
+        self._x.sync()
+
+    def button(self, button, down):
+        xtest.fake_input(self._x, X.ButtonPress if down else X.ButtonRelease, button)
+        (self.held_buttons.add if down else self.held_buttons.discard)(button)
+        self._x.sync()
+
+    def focus(self, window):
+        self._x.set_input_focus(window, X.RevertToParent, X.CurrentTime)
+        self._x.sync()
+
+    def keycode(self, name):
+        code = self._x.keysym_to_keycode(XK.string_to_keysym(name))
+        if not code:
+            raise DriverError(f"no key {name!r} on this display")
+        return code
+
+    def key(self, chord):
+        """Presses and releases a key or chord in X key names: "a", "Return", "ctrl+z"."""
+        names = chord.split("+")
+        codes = [self.keycode(self.MODIFIERS.get(n, n)) for n in names]
+        for c in codes:
+            xtest.fake_input(self._x, X.KeyPress, c)
+            self.held_keys.append(c)
+        for c in reversed(codes):
+            xtest.fake_input(self._x, X.KeyRelease, c)
+            self.held_keys.remove(c)
+        self._x.sync()
+
+    def release_all(self):
+        for c in reversed(self.held_keys):
+            xtest.fake_input(self._x, X.KeyRelease, c)
+        for b in sorted(self.held_buttons):
+            xtest.fake_input(self._x, X.ButtonRelease, b)
+        self.held_keys, self.held_buttons = [], set()
+        self._x.sync()
+
+
+def _cpu_state(pid):
+    """(nanoseconds run, state letter) of a process's main thread, or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/schedstat") as f:
+            ran = int(f.read().split()[0])
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, ValueError, IndexError):
+        return None
+    return ran, state
+
+
+def wait_idle(pids, quiet=0.003, timeout=10):
+    """Waits until every process of pids sleeps and has not run for `quiet` seconds: the
+    program has dealt with the input sent so far and the X server has drawn it. Returns
+    False after the timeout."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        states = [_cpu_state(pid) for pid in pids]
+        if last == states and all(s is None or s[1] == "S" for s in states):
+            return True
+        last = states
+        time.sleep(quiet)
+    return False
+
+
+def child_pid(pid, timeout=10):
+    """The pid of the one child of process pid (a program started through runuser)."""
+    def child():
+        try:
+            with open(f"/proc/{pid}/task/{pid}/children") as f:
+                found = f.read().split()
+        except OSError:
+            return None
+        return int(found[0]) if found else None
+    return wait_until(child, timeout, what=f"a child of process {pid}")
 
 
 def stop_process(proc, timeout=5):

@@ -126,6 +126,7 @@ struct ImageExport : ::testing::Test {
     EXPECT_TRUE(gui.Win(st.mainWindow).enabled);
     EXPECT_EQ(gui.active, st.mainWindow);
     EXPECT_EQ(gui.modalDepth, 0);
+    EXPECT_EQ(gui.modalRunsOfModelessWindows, 0);
   }
   ui::PixelCanvas Reference(int scaleIndex) const {
     const SheetSize size = SheetSizeAt(scaleIndex);

@@ -113,6 +113,7 @@ struct SourceExport : ::testing::Test {
     EXPECT_TRUE(gui.Win(st.mainWindow).enabled);
     EXPECT_EQ(gui.active, st.mainWindow);
     EXPECT_EQ(gui.modalDepth, 0);
+    EXPECT_EQ(gui.modalRunsOfModelessWindows, 0);
   }
 };
 

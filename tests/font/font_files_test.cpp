@@ -164,6 +164,7 @@ struct FontFiles : ::testing::Test {
     EXPECT_TRUE(gui.Win(st.mainWindow).enabled);
     EXPECT_EQ(gui.active, st.mainWindow);
     EXPECT_EQ(gui.modalDepth, 0);
+    EXPECT_EQ(gui.modalRunsOfModelessWindows, 0);
   }
 };
 

@@ -51,6 +51,10 @@ WindowId QtGui::OpenWindow(const WindowDesc& desc) {
     rec->widgets.emplace(d.id, w);  // a repeated id keeps its first widget
   }
   rec->window->Place(desc);
+  // Qt takes the modality when the window is shown. The loop drops the other windows'
+  // events; this keeps the user's keys and pastes from their fields meanwhile, which would
+  // show what the program never heard of.
+  if (desc.modal) rec->window->setWindowModality(Qt::ApplicationModal);
   rec->window->show();
   windows.emplace(id, std::move(rec));
   return id;

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -145,6 +145,16 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
   down->setGeometry(0, half, width(), height() - half);
 }
 
+bool TextEditorWidget::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && source->hasText();
+}
+
+void TextEditorWidget::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !canInsertFromMimeData(source)) return;
+  insertPlainText(source->text());
+  ensureCursorVisible();
+}
+
 WidgetRec WidgetBuilder::Build(const WidgetDesc& d, EventSink sink) {
   WidgetRec rec;
   rec.kind = d.kind;
@@ -198,7 +208,7 @@ WidgetRec WidgetBuilder::Build(const WidgetDesc& d, EventSink sink) {
       w = new UpDownWidget(d.minimum, d.maximum, d.value, parent, sink, d.id);
       break;
     case WidgetKind::TextEditor: {
-      auto* edit = new QPlainTextEdit(ToQt(d.caption), parent);
+      auto* edit = new TextEditorWidget(ToQt(d.caption), parent);
       edit->setReadOnly((d.flags & kReadOnly) != 0);
       edit->setLineWrapMode(QPlainTextEdit::NoWrap);
       w = edit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -44,6 +45,21 @@ class UpDownWidget : public QWidget {
   int id;
   QToolButton* up;
   QToolButton* down;
+};
+
+// The multi-line text editor. Pasted, middle-click pasted and dropped data comes in as its
+// plain text, or not at all when it holds none. Qt 6.4's own insertion reads the first of the
+// offered formats without looking whether there is one, and so crashes on an empty clipboard
+// or an X11 primary selection that nobody owns; it would also read markdown as rich text.
+class TextEditorWidget : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 // Makes the widgets of one window in order, at their positions inside the content widget.

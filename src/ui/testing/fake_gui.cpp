@@ -175,6 +175,8 @@ void FakeGui::Run(const Handler& route) {
 }
 
 void FakeGui::RunModal(WindowId window, const Handler& handler) {
+  if (auto it = windows.find(window); it != windows.end() && !it->second.desc.modal)
+    ++modalRunsOfModelessWindows;
   ++modalDepth;
   while (!queue.empty()) {
     const Event e = queue.front();

@@ -87,6 +87,7 @@ class FakeGui : public Gui {
   MouseState mouse;            // what Mouse() reports
   WindowId active = 0;
   int modalDepth = 0;
+  int modalRunsOfModelessWindows = 0;  // RunModal of a window not described as modal
 
  private:
   WindowId next = 1;
