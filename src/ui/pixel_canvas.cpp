@@ -106,6 +106,7 @@ void PixelCanvas::CopyBox(const PixelCanvas& from, PixelBox box) {
 PixelBox DifferingBox(const PixelCanvas& a, const PixelCanvas& b) {
   const int w = a.Width(), h = a.Height();
   if (b.Width() != w || b.Height() != h) return {0, 0, w, h};
+  if (w == 0 || h == 0) return {};
   int left = w, right = -1, top = -1, bottom = -1;
   const size_t rowBytes = static_cast<size_t>(w) * sizeof(Pixel);
   for (int y = 0; y < h; ++y) {
