@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GW_FUZZ_CHECK(w >= 1 && w <= kMaxPictureSide && h >= 1 && h <= kMaxPictureSide);
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     GW_FUZZ_CHECK(count <= static_cast<std::size_t>(kMaxPicturePixels));
-    for (std::size_t i = 0; i < count; ++i) GW_FUZZ_CHECK(Alpha(picture.pixels.Data()[i]) == 0);
+    for (std::size_t i = 0; i < count; ++i)
+      GW_FUZZ_CHECK(picture.pixels.Data()[i] ==
+                    ui::ToPixel(ui::FromPixel(picture.pixels.Data()[i])));
     if (count <= 65536) {
       const DecodedPicture again = DecodePicture(EncodePng(picture.pixels));
       GW_FUZZ_CHECK(again && again.pixels.Width() == w && again.pixels.Height() == h);

@@ -157,10 +157,11 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
     canvas.FillBox(0, 0, kBlackWidth, kBlackHeight, 0);  // the glyphs cover all the rest
   const int first = FirstSlot(st);
   const bool gfx = st.displayMode == DisplayMode::Gfx;
-  const std::array<Colour, 4> colours[2] = {ColourTable(st, false), ColourTable(st, true)};
+  const std::array<ui::Pixel, 4> colours[2] = {ui::ToPixels(ColourTable(st, false)),
+                                               ui::ToPixels(ColourTable(st, true))};
   const int width = std::min(canvas.Width(), kCanvasWidth);
   const int height = std::min(canvas.Height(), kCanvasHeight);
-  std::array<Colour, kCanvasWidth> line{};
+  std::array<ui::Pixel, kCanvasWidth> line{};
   // Each glyph row fills two canvas rows; a band of 16 canvas rows is one glyph row of one font.
   for (int y = 0; y < height; y += 2) {
     const bool inverse = y >= kInverseTop;
@@ -173,7 +174,7 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
                     colours[inverse ? 1 : 0], gfx);
     for (int k = y; k < std::min(y + 2, height); ++k)
       std::memcpy(canvas.Data() + static_cast<size_t>(k) * static_cast<size_t>(canvas.Width()),
-                  line.data(), static_cast<size_t>(width) * sizeof(Colour));
+                  line.data(), static_cast<size_t>(width) * sizeof(ui::Pixel));
   }
 }
 

@@ -6,16 +6,14 @@
 #include <cstring>
 
 #include "font/glyph_rows.h"
+#include "font/mask_drawing.h"
 
 namespace gw {
 
 namespace {
 
 constexpr Colour kDotColour = Rgb(64, 64, 64);
-constexpr Colour kCrossColour = Rgb(170, 170, 170);
 constexpr Colour kSeparatorColour = Rgb(48, 48, 48);
-constexpr int kUnderOpacity = 170;  // the next slot's glyph beneath, in Mask mode
-constexpr int kBackOpacity = 17;    // the edited glyph's background pairs over it
 
 // Overview geometry: a 17-pixel pitch for 16-pixel glyphs; the inverse block starts at y 68.
 constexpr int kPitch = 17;
@@ -41,69 +39,6 @@ const GlyphGrid* GlyphOf(const AppState& st, int glyph) {
   return &st.fonts.Glyph(st.currentSlot, glyph);
 }
 
-// GFX Mask mode: where the edited glyph has background, the same glyph of the next slot shows
-// through, its coloured pairs crossed out. Slots 9 and 10 have nothing beneath.
-//
-// Each pair box B is drawn in order: the pair beneath at opacity 170, its two cross lines
-// (which reach one pixel past B, into the first row or column of later boxes), then the edited
-// pair at opacity 17 (background) or 255. The result is worked out per box instead of blending
-// every pixel twice: inside B only its first row and column can hold anything but the black
-// the black the area was cleared to, so the rest takes one colour.
-void DrawMaskedGlyph(ui::PixelCanvas& canvas, const AppState& st, int glyph,
-                     const GlyphGrid& edited) {
-  const std::array<Colour, 4> colour = ColourTable(st, false);
-  const GlyphGrid* under =
-      st.currentSlot + 1 < kSlots ? &st.fonts.Glyph(st.currentSlot + 1, glyph) : nullptr;
-  const int width = canvas.Width(), height = canvas.Height();
-  Colour* data = canvas.Data();
-  auto at = [&](int x, int y) -> Colour* {
-    return x >= 0 && y >= 0 && x < width && y < height
-               ? data + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)
-               : nullptr;
-  };
-  const Colour crossUnderBack = ui::Mix(kCrossColour, colour[0], kBackOpacity);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; x += 2) {
-      const int bx = 30 * x, by = 30 * y;
-      const int u = under ? PairOf(*under, x, y) : -1;  // -1: nothing beneath
-      const int v = PairOf(edited, x, y);
-      // What the box's fills make of a pixel that held `in`.
-      auto result = [&](Colour in) {
-        const Colour beneath = u >= 0 ? ui::Mix(in, colour[u], kUnderOpacity) : in;
-        return v == 0 ? ui::Mix(beneath, colour[0], kBackOpacity) : colour[v];
-      };
-      if (v != 0) {
-        canvas.FillBox(bx, by, 60, 30, colour[v]);
-      } else {
-        canvas.FillBox(bx + 1, by + 1, 59, 29, result(0));
-        Colour lastIn = ~0u, lastOut = 0;  // stored pixels never carry an opacity byte
-        auto mixEdge = [&](int px, int py) {
-          if (Colour* p = at(px, py)) {
-            if (*p != lastIn) lastOut = result(lastIn = *p);
-            *p = lastOut;
-          }
-        };
-        for (int i = 0; i < 60; ++i) mixEdge(bx + i, by);
-        for (int i = 1; i < 30; ++i) mixEdge(bx, by + i);
-      }
-      if (u > 0) {
-        // Cross lines are opaque: inside B the edited pair then covers them; outside it they
-        // stay grey until a later box draws over them.
-        auto put = [&](int px, int py) {
-          Colour* p = at(px, py);
-          if (!p) return;
-          const bool inside = px < bx + 60 && py < by + 30;
-          if (!inside)
-            *p = kCrossColour;
-          else if (v == 0)
-            *p = crossUnderBack;
-        };
-        ui::ForLinePixels(bx, by, bx + 60, by + 30, put);
-        ui::ForLinePixels(bx, by + 30, bx + 60, by, put);
-      }
-    }
-}
-
 }  // namespace
 
 void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
@@ -118,24 +53,27 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
 
   // The picture is built a canvas row at a time: black, the glyph rows, the vertical lines on
   // the first pixel column of every cell but the first. Each glyph row fills two canvas rows.
-  std::array<Colour, kOverviewWidth> gap{};
-  for (int j = 1; j <= 31; ++j) gap[kPitch * j] = kSeparatorColour;
-  std::array<Colour, kOverviewWidth> line{};
-  auto put = [&](int y, const Colour* src) {
+  const ui::Pixel separator = ui::ToPixel(kSeparatorColour);
+  std::array<ui::Pixel, kOverviewWidth> gap;
+  gap.fill(ui::ToPixel(0));
+  for (int j = 1; j <= 31; ++j) gap[kPitch * j] = separator;
+  // Every glyph row writes the same places of the line: 16 pixels per cell, then the lines
+  // over the first of them. What lies between (and beyond the last cell) stays as in gap.
+  std::array<ui::Pixel, kOverviewWidth> line = gap;
+  auto put = [&](int y, const ui::Pixel* src) {
     if (y < height)
       std::memcpy(canvas.Data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width()), src,
-                  static_cast<size_t>(width) * sizeof(Colour));
+                  static_cast<size_t>(width) * sizeof(ui::Pixel));
   };
   for (int block = 0; block < 2; ++block) {
-    const std::array<Colour, 4> colour = ColourTable(st, block == 1);
+    const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, block == 1));
     for (int r = 0; r < 4; ++r) {
       const int top = block * kInverseTop + kPitch * r;
       for (int gy = 0; gy < 8; ++gy) {
-        line = gap;
         for (int c = 0; c < 32; ++c)
           PutDoubledRow(line.data() + kPitch * c, st.fonts.Glyph(st.currentSlot, 32 * r + c).px[gy],
                         colour, gfx);
-        for (int j = 1; j <= 31; ++j) line[kPitch * j] = kSeparatorColour;
+        for (int j = 1; j <= 31; ++j) line[kPitch * j] = separator;
         put(top + 2 * gy, line.data());
         put(top + 2 * gy + 1, line.data());
       }
@@ -154,26 +92,31 @@ void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
   const bool gfx = st.displayMode == DisplayMode::Gfx;
   const bool mask = gfx && st.drawMode == DrawMode::Mask;
   // The boxes cover the whole drawing area unless it is larger than designed, so the black
-  // beneath matters only where something is mixed into it: in Mask mode, the first row and
-  // column of each pair box (the rest of a box is worked out without reading it).
+  // beneath matters only where something is mixed into it: in Mask mode, the first row of
+  // each pair box (the rest of a box is worked out without reading it).
   if (!glyph || canvas.Width() > 240 || canvas.Height() > 240) {
     canvas.FillBox(0, 0, 240, 240, 0);
   } else if (mask) {
     for (int y = 0; y < 240; y += 30) canvas.FillBox(0, y, 240, 1, 0);
-    for (int x = 0; x < 240; x += 60) canvas.FillBox(x, 0, 1, 240, 0);
   }
   if (glyph) {
-    const std::array<Colour, 4> colour = ColourTable(st, false);
     if (mask) {
-      DrawMaskedGlyph(canvas, st, st.editedGlyph, *glyph);
-    } else if (gfx) {
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; x += 2)
-          canvas.FillBox(30 * x, 30 * y, 60, 30, colour[PairOf(*glyph, x, y)]);
+      // Where the edited glyph has background, the same glyph of the next slot shows through,
+      // its coloured pairs crossed out. Slots 9 and 10 have nothing beneath.
+      const GlyphGrid* under = st.currentSlot + 1 < kSlots
+                                   ? &st.fonts.Glyph(st.currentSlot + 1, st.editedGlyph)
+                                   : nullptr;
+      DrawMaskPairs<60, 30>(canvas, *glyph, under, ColourTable(st, false), 0, 0);
     } else {
-      for (int y = 0; y < 8; ++y)
+      // A glyph row is 30 canvas rows of one pattern: 8 boxes of 30 pixels, or 4 of 60.
+      const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, false));
+      std::array<ui::Pixel, 240> line;
+      for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x)
-          canvas.FillBox(30 * x, 30 * y, 30, 30, colour[PixelOf(*glyph, x, y)]);
+          std::fill_n(line.data() + 30 * x, 30,
+                      colour[gfx ? PairOf(*glyph, x & ~1, y) : PixelOf(*glyph, x, y)]);
+        canvas.PutRows(0, 30 * y, 30, line.data(), 240);
+      }
     }
   }
   for (int i = 1; i <= 7; ++i)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "context/app_state.h"
+#include "ui/pixel_canvas.h"
 
 namespace gw {
 
@@ -19,19 +20,19 @@ inline std::array<Colour, 4> ColourTable(const AppState& st, bool inverse) {
   return t;
 }
 
-// Writes one glyph row at twice its size: 16 pixels from p, with colours from ColourTable.
+// Writes one glyph row at twice its size: 16 pixels from p, with the pixels of a ColourTable.
 // (Kept to selects rather than table lookups by a compared byte: g++ 12 at -O2 vectorises that
 // lookup into wrong colours.)
-inline void PutDoubledRow(Colour* p, const std::array<std::uint8_t, 8>& row,
-                          const std::array<Colour, 4>& t, bool gfx) {
+inline void PutDoubledRow(ui::Pixel* p, const std::array<std::uint8_t, 8>& row,
+                          const std::array<ui::Pixel, 4>& t, bool gfx) {
   if (gfx) {
     for (int x = 0; x < 8; x += 2) {
       const int v = (row[x] == 1 ? 2 : 0) + (row[x + 1] == 1 ? 1 : 0);
-      const Colour c = t[static_cast<size_t>(v)];
+      const ui::Pixel c = t[static_cast<size_t>(v)];
       p[2 * x] = p[2 * x + 1] = p[2 * x + 2] = p[2 * x + 3] = c;
     }
   } else {
-    const Colour on = t[1], off = t[0];
+    const ui::Pixel on = t[1], off = t[0];
     for (int x = 0; x < 8; ++x) p[2 * x] = p[2 * x + 1] = row[x] == 1 ? on : off;
   }
 }

@@ -49,12 +49,13 @@ std::vector<std::uint8_t> EncodeBmp(const ui::PixelCanvas& picture) {
   Put32(out, 0);  // important colours
 
   for (int y = height - 1; y >= 0; --y) {
-    const Colour* row =
+    const ui::Pixel* row =
         picture.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
-      out.push_back(static_cast<std::uint8_t>(Blue(row[x])));
-      out.push_back(static_cast<std::uint8_t>(Green(row[x])));
-      out.push_back(static_cast<std::uint8_t>(Red(row[x])));
+      const Colour c = ui::FromPixel(row[x]);
+      out.push_back(static_cast<std::uint8_t>(Blue(c)));
+      out.push_back(static_cast<std::uint8_t>(Green(c)));
+      out.push_back(static_cast<std::uint8_t>(Red(c)));
     }
     for (std::uint64_t pad = static_cast<std::uint64_t>(width) * 3u; pad < rowBytes; ++pad)
       out.push_back(0);

@@ -58,12 +58,13 @@ std::vector<std::uint8_t> EncodePng(const ui::PixelCanvas& picture) {
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    const Colour* line =
+    const ui::Pixel* line =
         picture.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
-      row[3 * static_cast<std::size_t>(x)] = static_cast<png_byte>(Red(line[x]));
-      row[3 * static_cast<std::size_t>(x) + 1] = static_cast<png_byte>(Green(line[x]));
-      row[3 * static_cast<std::size_t>(x) + 2] = static_cast<png_byte>(Blue(line[x]));
+      const Colour c = ui::FromPixel(line[x]);
+      row[3 * static_cast<std::size_t>(x)] = static_cast<png_byte>(Red(c));
+      row[3 * static_cast<std::size_t>(x) + 1] = static_cast<png_byte>(Green(c));
+      row[3 * static_cast<std::size_t>(x) + 2] = static_cast<png_byte>(Blue(c));
     }
     png_write_row(png, row.data());
   }

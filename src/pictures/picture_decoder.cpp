@@ -149,8 +149,9 @@ DecodedPicture DecodePng(std::span<const std::uint8_t> bytes, const PictureSizeC
 
   DecodedPicture result;
   result.pixels.Resize(w, h);
-  Colour* out = result.pixels.Data();
-  for (std::size_t i = 0; i < rgb.size(); i += 3) *out++ = Rgb(rgb[i], rgb[i + 1], rgb[i + 2]);
+  ui::Pixel* out = result.pixels.Data();
+  for (std::size_t i = 0; i < rgb.size(); i += 3)
+    *out++ = ui::ToPixel(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]));
   return result;
 }
 
@@ -205,15 +206,15 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes, const PictureSizeC
   result.pixels.Resize(width, height);
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* p = bytes.data() + pixelsAt + stride * static_cast<std::uint64_t>(row);
-    Colour* out =
+    ui::Pixel* out =
         result.pixels.Data() + static_cast<std::size_t>(topDown ? row : height - 1 - row) *
                                    static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x, p += pixelBytes) {
       if (bits == 24 || !masked) {
-        out[x] = Rgb(p[2], p[1], p[0]);
+        out[x] = ui::ToPixel(Rgb(p[2], p[1], p[0]));
       } else {
         const std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
-        out[x] = Rgb(channel[0].Of(v), channel[1].Of(v), channel[2].Of(v));
+        out[x] = ui::ToPixel(Rgb(channel[0].Of(v), channel[1].Of(v), channel[2].Of(v)));
       }
     }
   }

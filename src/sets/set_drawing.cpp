@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "font/mask_drawing.h"
 
 namespace gw {
 
@@ -18,9 +21,6 @@ constexpr Colour kPreviewEmpty = Rgb(64, 64, 64);
 constexpr Colour kPreviewLine = Rgb(80, 80, 80);
 constexpr Colour kViewerBackground = Rgb(64, 64, 64);
 constexpr Colour kViewerSeparator = Rgb(170, 170, 170);
-constexpr Colour kMaskCross = Rgb(170, 170, 170);
-constexpr unsigned kMaskUnderAlpha = 170;  // the next slot's glyph under the current one
-constexpr unsigned kMaskClearAlpha = 17;   // the current glyph's background pairs over it
 
 constexpr int kEditorSize = 400;
 constexpr int kEditorCell = 80;
@@ -52,113 +52,23 @@ std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) 
 template <int kScale>
 void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0) {
   constexpr int kWidth = 8 * kScale;
-  const int width = canvas.Width();
-  const int height = canvas.Height();
-  const int left = std::max(0, x0);
-  const int right = std::min(width, x0 + kWidth);
-  if (left >= right) return;
-  const bool whole = left == x0 && right == x0 + kWidth;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
+  std::array<ui::Pixel, kWidth> line;
   for (int y = 0; y < 8; ++y) {
-    const std::array<Colour, 8> colours = RowColours(st, g, y);
-    for (int r = y0 + y * kScale; r < y0 + (y + 1) * kScale; ++r) {
-      if (r < 0 || r >= height) continue;
-      Colour* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
-      if (whole) {  // runs of known length, which the compiler writes out in full
-        for (int x = 0; x < 8; ++x) std::fill_n(line + x0 + kScale * x, kScale, colours[x]);
-      } else {
-        for (int px = left; px < right; ++px) line[px] = colours[(px - x0) / kScale];
-      }
-    }
+    const std::array<ui::Pixel, 8> colours = ui::ToPixels(RowColours(st, g, y));
+    for (int x = 0; x < 8; ++x) std::fill_n(line.data() + kScale * x, kScale, colours[x]);
+    canvas.PutRows(x0, y0 + y * kScale, kScale, line.data(), kWidth);
   }
 }
 
-// Replaces every pixel p of the box with mix(p). A box is nearly always one colour underneath,
-// so whole rows of one colour are filled and the last result is remembered.
-template <typename MixFn>
-void MixBox(ui::PixelCanvas& canvas, int x, int y, int w, int h, MixFn mix) {
-  const int x0 = std::max(0, x);
-  const int y0 = std::max(0, y);
-  const int x1 = std::min(canvas.Width(), x + w);
-  const int y1 = std::min(canvas.Height(), y + h);
-  if (x0 >= x1 || y0 >= y1) return;
-  Colour lastIn = canvas.Data()[static_cast<size_t>(y0) * canvas.Width() + x0];
-  Colour lastOut = mix(lastIn);
-  for (int row = y0; row < y1; ++row) {
-    Colour* line = canvas.Data() + static_cast<size_t>(row) * static_cast<size_t>(canvas.Width());
-    Colour differs = 0;
-    for (int col = x0; col < x1; ++col) differs |= line[col] ^ lastIn;
-    if (differs == 0) {
-      std::fill(line + x0, line + x1, lastOut);
-      continue;
-    }
-    for (int col = x0; col < x1; ++col) {
-      if (line[col] != lastIn) {
-        lastIn = line[col];
-        lastOut = mix(lastIn);
-      }
-      line[col] = lastOut;
-    }
-  }
-}
-
-// The pixels of a mask cross relative to its box's corner: the lines from (0, 0) to (20, 10)
-// and from (0, 10) to (20, 0), as PixelCanvas::Line draws them.
-const std::vector<std::pair<int, int>>& CrossPixels() {
-  static const std::vector<std::pair<int, int>> pixels = [] {
-    std::vector<std::pair<int, int>> v;
-    auto add = [&v](int x, int y) { v.emplace_back(x, y); };
-    ui::ForLinePixels(0, 0, 20, 10, add);
-    ui::ForLinePixels(0, 10, 20, 0, add);
-    return v;
-  }();
-  return pixels;
-}
-
-// GFX Mask form. Per pair box: the next slot's pair at opacity 170, crossed by two grey lines
-// when coloured; then the current pair over it, opaque when coloured and at opacity 17 when
-// background. Slots 9 and 10 have no overlay. Both layers of a background pair are mixed in
-// one pass, and the cross is put in afterwards: inside the box it ends as the current pair
-// would have left it, while the line ends that reach into the next boxes stay grey for
-// those boxes to draw over.
+// GFX Mask form: the next slot's glyph beneath (slots 1-8 only), translucent and crossed.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
-  const bool overlay = slot + 1 < kSlots;
-  const Colour bak = DisplayOf(st, kBak);
-  const Colour crossUnderBak = ui::Mix(kMaskCross, bak, kMaskClearAlpha);
-  const int width = canvas.Width();
-  const int height = canvas.Height();
-  Colour* pixels = canvas.Data();
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; x += 2) {
-      const int bx = cx + 10 * x;
-      const int by = cy + 10 * y;
-      const int v = overlay ? st.fonts.Pair(slot + 1, code, x, y) : 0;
-      const int w = st.fonts.Pair(slot, code, x, y);
-      const Colour own = DisplayOf(st, PairRegister(w));
-      if (w != 0) {
-        canvas.FillBox(bx, by, 20, 10, own);
-      } else if (overlay) {
-        const Colour under = DisplayOf(st, PairRegister(v));
-        MixBox(canvas, bx, by, 20, 10, [&](Colour dst) {
-          return ui::Mix(ui::Mix(dst, under, kMaskUnderAlpha), bak, kMaskClearAlpha);
-        });
-      } else {
-        MixBox(canvas, bx, by, 20, 10,
-               [&](Colour dst) { return ui::Mix(dst, bak, kMaskClearAlpha); });
-      }
-      if (!overlay || v == 0) continue;
-      const Colour inside = w != 0 ? own : crossUnderBak;
-      for (const auto& [dx, dy] : CrossPixels()) {
-        const int px = bx + dx;
-        const int py = by + dy;
-        if (px < 0 || py < 0 || px >= width || py >= height) continue;
-        const bool inBox = dx < 20 && dy < 10;
-        pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + px] =
-            inBox ? inside : kMaskCross;
-      }
-    }
-  }
+  std::array<Colour, 4> pairs{};
+  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, PairRegister(v));
+  DrawMaskPairs<20, 10>(canvas, st.fonts.Glyph(slot, code),
+                        slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr, pairs, cx,
+                        cy);
 }
 
 // A set's glyphs at 16 x 16 per cell with its top-left corner at (ox, oy); empty cells are
@@ -192,10 +102,13 @@ void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st) {
   const bool mask = st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask;
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k) {
-    const bool glyph = IsGlyphCode(set[k]);
-    if (!glyph || mask)
-      canvas.FillBox(kEditorCell * (k % 5), kEditorCell * (k / 5), kEditorCell, kEditorCell,
-                     glyph ? kBlack : kEditorEmpty);
+    const int cx = kEditorCell * (k % 5), cy = kEditorCell * (k / 5);
+    if (!IsGlyphCode(set[k])) {
+      canvas.FillBox(cx, cy, kEditorCell, kEditorCell, kEditorEmpty);
+    } else if (mask) {
+      // The black the mask form blends over where it reads it: the first row of every pair box.
+      for (int y = 0; y < kEditorCell; y += 10) canvas.FillBox(cx, cy + y, kEditorCell, 1, kBlack);
+    }
   }
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))

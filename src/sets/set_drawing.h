@@ -16,7 +16,9 @@ void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st);
 
 // One glyph into the 80 x 80 cell at (cx, cy) of the set editor: 10 x 10 per pixel in FONT
 // mode, 20 x 10 per pair in GFX mode, and in GFX Mask mode over the same glyph of the next slot
-// (slots 1-8 only), translucent and crossed.
+// (slots 1-8 only), translucent and crossed. In Mask mode the first row of every pair box must
+// hold what it is blended over (black, or the cross ends of the boxes before); the rest of
+// the cell is taken to be black.
 void DrawSetGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy);
 
 // The current set at 16 x 16 pixels per glyph, empty cells (64, 64, 64), and with

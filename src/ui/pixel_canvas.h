@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +18,31 @@ constexpr Colour Mix(Colour dst, Colour src, int a) {
     return static_cast<int>((static_cast<unsigned>(s) * ua + static_cast<unsigned>(d) * na) / 255u);
   };
   return Rgb(ch(Red(src), Red(dst)), ch(Green(src), Green(dst)), ch(Blue(src), Blue(dst)));
+}
+
+// A pixel as a canvas stores it: 0xFFRRGGBB, the layout of the window's backing store, so
+// that the toolkit shows a buffer as it lies, without converting it. Colours go in and come
+// out as Colour (0x00BBGGRR); only code writing straight into Data() meets this layout.
+using Pixel = std::uint32_t;
+
+constexpr Pixel ToPixel(Colour c) {
+  return 0xFF000000u | (static_cast<Pixel>(Red(c)) << 16) | (static_cast<Pixel>(Green(c)) << 8) |
+         static_cast<Pixel>(Blue(c));
+}
+constexpr Colour FromPixel(Pixel p) {
+  return Rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+             static_cast<int>(p & 0xFF));
+}
+template <std::size_t N>
+constexpr std::array<Pixel, N> ToPixels(const std::array<Colour, N>& colours) {
+  std::array<Pixel, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = ToPixel(colours[i]);
+  return out;
+}
+// Mix on stored pixels: MixPixel(ToPixel(d), ToPixel(s), a) is ToPixel(Mix(d, s, a)). The rule
+// treats the three channel bytes alike, so it applies to either byte order.
+constexpr Pixel MixPixel(Pixel dst, Pixel src, int a) {
+  return 0xFF000000u | Mix(dst, src, a);
 }
 
 // Calls put(x, y) for every pixel of the line from (x0, y0) to (x1, y1), both ends included, in
@@ -42,8 +69,16 @@ void ForLinePixels(int x0, int y0, int x1, int y1, Put put) {
   }
 }
 
+// A rectangle of a canvas's pixels; empty when w or h is 0.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 // The pixels of one canvas: a plain buffer that the program draws into and the toolkit layer
-// shows. Pixels are 0x00BBGGRR; what lies outside the buffer is clipped away.
+// shows. Pixels are read and written as Colour values and stored as Pixel; what lies outside
+// the buffer is clipped away.
 class PixelCanvas {
  public:
   PixelCanvas() = default;
@@ -68,19 +103,30 @@ class PixelCanvas {
   // Copies another buffer with its top-left corner at (x, y), opaque.
   void DrawPicture(const PixelCanvas& picture, int x, int y);
 
-  const Colour* Data() const { return pixels.data(); }
-  Colour* Data() { return pixels.data(); }
+  // The rows, top first, each Width() pixels in the Pixel layout.
+  // Writes the n pixels from `line`, opaque, at (x, y) and on the rows below, `rows` rows in
+  // all, clipped: one row worked out once and copied to the rows that repeat it.
+  void PutRows(int x, int y, int rows, const Pixel* line, int n);
+  // Copies the box of `from`, a buffer of the same size, into the same place here.
+  void CopyBox(const PixelCanvas& from, PixelBox box);
+
+  const Pixel* Data() const { return pixels.data(); }
+  Pixel* Data() { return pixels.data(); }
   // Bumped by every change, so the toolkit side can tell whether to repaint.
   std::uint64_t Generation() const { return generation; }
 
  private:
-  void Put(int x, int y, Colour c);
+  void Put(int x, int y, Pixel p, int alpha);
 
   int width = 0;
   int height = 0;
   bool blending = false;
   std::uint64_t generation = 0;
-  std::vector<Colour> pixels;
+  std::vector<Pixel> pixels;
 };
+
+// The smallest box holding every pixel in which two buffers of the same size differ; empty
+// when they are equal. Buffers of different sizes differ everywhere: the box is a's whole area.
+PixelBox DifferingBox(const PixelCanvas& a, const PixelCanvas& b);
 
 }  // namespace gw::ui

@@ -39,16 +39,16 @@ void DrawViewGlyph(ui::PixelCanvas& canvas, const AppState& st, const ColourTabl
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, glyph);
   const bool font = st.displayMode == DisplayMode::Font;
   for (int y = 0; y < 8; ++y) {
-    std::array<Colour, 8> row{};
+    std::array<ui::Pixel, 8> row{};
     for (int x = 0; x < 8; ++x) {
       const int pixel = g.Get(x, y) == 1 ? 1 : 0;
       const int pairLeft = g.Get(x & ~1, y) == 1 ? 2 : 0;
       const int pairRight = g.Get(x | 1, y) == 1 ? 1 : 0;
-      row[x] = colours[font ? pixel : pairLeft + pairRight];
+      row[x] = ui::ToPixel(colours[font ? pixel : pairLeft + pairRight]);
     }
     for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
       if (r < 0 || r >= height) continue;
-      Colour* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
+      ui::Pixel* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
       for (int px = left; px < right; ++px) line[px] = row[(px - x0) / kScale];
     }
   }

@@ -98,7 +98,10 @@ Bytes WriteBmp(int width, int height, int bits, std::uint32_t compression, const
 }
 
 std::vector<Colour> Pixels(const ui::PixelCanvas& c) {
-  return {c.Data(), c.Data() + c.Width() * c.Height()};
+  std::vector<Colour> out;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) out.push_back(c.ReadPixel(x, y));
+  return out;
 }
 
 // ---- PNG -----------------------------------------------------------------------------------

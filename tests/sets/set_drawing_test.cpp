@@ -174,7 +174,8 @@ TEST_F(SetDrawing, MaskModeMatchesBoxByBoxBlendingAcrossNeighbouringCells) {
   // Crosses reach one pixel into the cell to the right and the one below, empty or not.
   SetCells& set = st.sets.Set(1);
   for (int k = 0; k < 25; ++k) set[k] = k % 4 == 3 ? -1 : static_cast<int>(next() % 8);
-  ui::PixelCanvas fast(400, 400), reference(400, 400);
+  // The editor is drawn again over its last picture: start from something else than black.
+  ui::PixelCanvas fast(400, 400, Rgb(9, 99, 199)), reference(400, 400);
   DrawSetEditor(fast, st);
   ReferenceMaskEditor(reference, st);
   int differing = 0;

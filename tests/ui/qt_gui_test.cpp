@@ -124,6 +124,29 @@ TEST(QtGuiTest, CanvasShowsItsBufferInsideTheSunkenFrame) {
   EXPECT_LT(shot.pixelColor(15, 1).lightness(), shot.pixelColor(15, 18).lightness());
 }
 
+TEST(QtGuiTest, CanvasPixelsBecomeCrispBlocksAtDevicePixelRatioTwo) {
+  QtGui gui;
+  const WindowId win = gui.OpenWindow(Window({Make(WidgetKind::Canvas, 7, 10, 10, 6, 4)}));
+  PixelCanvas& buffer = gui.BeginDrawing(win, 7);
+  // A checkerboard of single pixels: any smoothing would blur neighbours into each other.
+  const Colour a = Rgb(250, 10, 30), b = Rgb(5, 120, 240);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) buffer.Plot(x, y, (x + y) % 2 ? a : b);
+  gui.EndDrawing(win, 7);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage shot(12, 8, format);
+    shot.setDevicePixelRatio(2);
+    shot.fill(Qt::white);
+    gui.QtWidget(win, 7)->render(&shot);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) {
+        const Colour c = buffer.ReadPixel(x / 2, y / 2);
+        EXPECT_EQ(shot.pixelColor(x, y), QColor(Red(c), Green(c), Blue(c)))
+            << format << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(QtGuiTest, CanvasReportsMouseInDrawingAreaPixelsWithButtonsHeld) {
   QtGui gui;
   const WindowId win =
@@ -180,6 +203,42 @@ TEST(QtGuiTest, CanvasInAScrollAreaFollowsItsNewSize) {
   EXPECT_EQ(scroll->widget()->size(), QSize(512, 128));
   EXPECT_EQ(gui.BeginDrawing(win, 2).Width(), 512);
   EXPECT_EQ(gui.BeginDrawing(win, 2).Height(), 128);
+}
+
+TEST(QtGuiTest, CanvasShownInPartShowsEveryNewPicture) {
+  QtGui gui;
+  WidgetDesc area = Make(WidgetKind::ScrollArea, 1, 10, 50, 200, 100);
+  area.child = 2;
+  WidgetDesc sheet = Make(WidgetKind::Canvas, 2, 0, 0, 0, 0);
+  sheet.canvasWidth = 256;
+  sheet.canvasHeight = 64;
+  const WindowId win = gui.OpenWindow(Window({area, sheet}));
+  QWidget* window = gui.QtWindow(win);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QWidget* canvas = gui.QtWidget(win, 2);
+  // Whole pictures, then a change of a few pixels, then one back.
+  const std::vector<std::pair<QRect, Colour>> steps = {
+      {QRect(0, 0, 256, 64), Rgb(200, 10, 10)}, {QRect(0, 0, 256, 64), Rgb(10, 200, 10)},
+      {QRect(30, 20, 5, 3), Rgb(10, 10, 200)},  {QRect(30, 20, 5, 3), Rgb(10, 200, 10)},
+      {QRect(120, 40, 9, 9), Rgb(250, 250, 0)},
+  };
+  for (const auto& [box, colour] : steps) {
+    PixelCanvas& buffer = gui.BeginDrawing(win, 2);
+    buffer.FillBox(box.x(), box.y(), box.width(), box.height(), colour);
+    gui.EndDrawing(win, 2);
+    QApplication::processEvents();
+    const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect seen = canvas->visibleRegion().boundingRect();
+    ASSERT_FALSE(seen.isEmpty());
+    int wrong = 0;
+    for (int y = seen.top(); y <= seen.bottom(); ++y)
+      for (int x = seen.left(); x <= seen.right(); ++x) {
+        const Colour want = buffer.ReadPixel(x, y);
+        wrong += screen.pixel(canvas->mapTo(window, QPoint(x, y))) !=
+                 qRgb(Red(want), Green(want), Blue(want));
+      }
+    EXPECT_EQ(wrong, 0) << box.x() << "," << box.y();
+  }
 }
 
 TEST(QtGuiTest, UserActionsRaiseWidgetEventsAndTheProgramsSettersDoNot) {

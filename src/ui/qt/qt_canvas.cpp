@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtGlobal>
 #include <algorithm>
@@ -40,13 +42,24 @@ PixelCanvas& CanvasWidget::Buffer() {
   return buffer;
 }
 
+void CanvasWidget::Present() {
+  const PixelCanvas& buf = Buffer();
+  if (painted) keepShown = true;
+  if (!keepShown || !shownWhole || shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
+    update();
+    return;
+  }
+  const PixelBox box = DifferingBox(buf, shown);
+  if (!box.Empty()) update(box.x + border, box.y + border, box.w, box.h);
+}
+
 MouseState CanvasWidget::Mouse() const {
   if (inEvent) return current;
   const QPoint p = mapFromGlobal(QCursor::pos());
   return {p.x() - border, p.y() - border, ButtonBits(QGuiApplication::mouseButtons())};
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area(border, border, width() - 2 * border, height() - 2 * border);
   if (sunken) {
@@ -68,18 +81,36 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   }
   const PixelCanvas& buf = Buffer();
   if (buf.Width() == 0 || buf.Height() == 0) return;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-  // 0x00BBGGRR lies in memory as R, G, B, X: exactly RGBX8888, shown without a copy.
+  // The buffer's 0xFFRRGGBB pixels are both RGB32 and opaque premultiplied ARGB32, the formats
+  // of a window's backing store: wrapped as the store's own, without a copy, they are blitted
+  // without a conversion.
+  QImage::Format format = QImage::Format_RGB32;
+  if (const QPaintDevice* target = painter.paintEngine()->paintDevice();
+      target && target->devType() == QInternal::Image &&
+      static_cast<const QImage*>(target)->format() == QImage::Format_ARGB32_Premultiplied)
+    format = QImage::Format_ARGB32_Premultiplied;
   const QImage image(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(), buf.Height(),
-                     buf.Width() * 4, QImage::Format_RGBX8888);
-#else
-  const QImage image = QImage(reinterpret_cast<const uchar*>(buf.Data()), buf.Width(), buf.Height(),
-                              buf.Width() * 4, QImage::Format_RGB32)
-                           .rgbSwapped();
-#endif
-  // No smooth transform: on a high-DPI screen each buffer pixel becomes a crisp block.
+                     buf.Width() * static_cast<int>(sizeof(Pixel)), format);
+  // Only the part asked for, pixel for pixel; no smooth transform, so that on a high-DPI
+  // screen each buffer pixel becomes a crisp block.
+  const QRect part = event->rect() & area;
+  if (part.isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(area, image);
+  const QRect source = part.translated(-border, -border);
+  painter.drawImage(part, image, source);
+  painted = true;
+  if (!keepShown) return;
+  const bool whole = source == QRect(0, 0, buf.Width(), buf.Height());
+  if (shown.Width() != buf.Width() || shown.Height() != buf.Height()) {
+    // The copy starts with a paint of the whole area: a canvas that is only ever shown in
+    // part (in a scroll area) keeps none and is repainted whole, as far as it shows.
+    shown = PixelCanvas();
+    shownWhole = false;
+    if (!whole) return;
+    shown.Resize(buf.Width(), buf.Height());
+  }
+  shown.CopyBox(buf, {source.x(), source.y(), source.width(), source.height()});
+  if (whole) shownWhole = true;
 }
 
 void CanvasWidget::Report(EventKind kind, QMouseEvent* event) {

@@ -22,6 +22,9 @@ class CanvasWidget : public QWidget {
 
   // The buffer, sized to the drawing area; it is reallocated only when that size changes.
   PixelCanvas& Buffer();
+  // Asks for the buffer to be shown: only the box in which it differs from what the screen
+  // shows is repainted, and nothing when they are equal.
+  void Present();
   // Width of the frame on each side.
   int Border() const { return border; }
   // The mouse over the drawing area: during a mouse event the event's own position and
@@ -42,6 +45,13 @@ class CanvasWidget : public QWidget {
   bool sunken;
   EventSink sink;
   PixelCanvas buffer;
+  // What the screen shows of the buffer, copied from it as it is painted; trusted only once a
+  // paint has covered the whole drawing area at its present size. It is kept from the first
+  // change after the canvas was first painted, so that start-up does without it.
+  PixelCanvas shown;
+  bool shownWhole = false;
+  bool painted = false;
+  bool keepShown = false;
   int pressedHere = 0;  // buttons pressed while over this canvas, not yet released
   bool inEvent = false;
   MouseState current;

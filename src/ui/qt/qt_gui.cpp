@@ -171,7 +171,7 @@ PixelCanvas& QtGui::BeginDrawing(WindowId window, int canvas) {
 
 void QtGui::EndDrawing(WindowId window, int canvas) {
   const WidgetRec* w = FindWidget(window, canvas);
-  if (w && w->canvas) w->canvas->update();
+  if (w && w->canvas) w->canvas->Present();
 }
 
 MouseState QtGui::Mouse(WindowId window, int canvas) const {

@@ -237,8 +237,11 @@ void AddWidgetItem(const WidgetRec& w, std::string_view text) {
 void SetWidgetBackground(const WidgetRec& w, Colour colour) {
   // Only labels show a background of their own; canvases are drawn by the program.
   if (w.kind != WidgetKind::Text) return;
+  const QColor qc(Red(colour), Green(colour), Blue(colour));
+  // Every full repaint sets the colour boxes again: an unchanged one is not repainted.
+  if (w.widget->autoFillBackground() && w.widget->palette().color(QPalette::Window) == qc) return;
   QPalette pal = w.widget->palette();
-  pal.setColor(QPalette::Window, QColor(Red(colour), Green(colour), Blue(colour)));
+  pal.setColor(QPalette::Window, qc);
   w.widget->setPalette(pal);
   w.widget->setAutoFillBackground(true);
   w.widget->update();

@@ -1,0 +1,170 @@
+// The whole frame through the Qt layer on the offscreen platform: a mouse event handed to Qt
+// as the platform hands it, through the widget, the handler and RedrawAll, to the repainted
+// and flushed window. Each is timed beside a bare QWidget window that receives the same
+// event in the same run, and the ratio is printed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <functional>
+
+#include "context/app.h"
+#include "context/main_window.h"
+#include "ui/qt/qt_gui.h"
+#include "ui/qt/qt_setup.h"
+#include "ui/testing/scripted_dialogs.h"
+
+namespace gw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the paint events its widgets receive.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  long paints = 0;
+};
+
+// The running program and a bare window of the same size beside it.
+struct Frame {
+  ui::QtGui gui;
+  ui::ScriptedDialogs dialogs;
+  App app{gui, dialogs};
+  QWidget bare;
+  QWindow* ours = nullptr;
+  QWidget* editor = nullptr;
+  PaintCounter counter;
+
+  Frame() {
+    Startup(app);
+    QWidget* main = gui.QtWindow(app.st.mainWindow);
+    editor = gui.QtWidget(app.st.mainWindow, mw::kGlyphEditor);
+    bare.resize(main->size());
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(main);
+    (void)QTest::qWaitForWindowExposed(&bare);
+    ours = main->windowHandle();
+    for (QWidget* w : main->findChildren<QWidget*>()) w->installEventFilter(&counter);
+  }
+  QPoint InWindow(int x, int y) const {
+    return editor->mapTo(editor->window(), QPoint(2 + x, 2 + y));
+  }
+};
+
+// Runs body inside the program's event loop, where the handlers receive events.
+template <typename Body>
+void InLoop(Frame& f, Body body) {
+  constexpr int kSentinel = -515151;
+  QTimer::singleShot(0, [&] {
+    body();
+    ui::Event end;
+    end.window = f.app.st.mainWindow;
+    end.id = kSentinel;
+    f.gui.Deliver(end);
+  });
+  f.gui.Run([&](const ui::Event& e) {
+    if (e.kind == ui::EventKind::Other && e.id == kSentinel) return ui::Reply::Close;
+    return RouteEvent(f.app, e);
+  });
+}
+
+// The path of a drag across the glyph editor, `pitch` pixels per event: out on one row with
+// the left button held, back on the next with the right one, so that the glyph keeps changing.
+struct Path {
+  int pitch;
+  int x = 0, y = 0, dir = 1;
+  Qt::MouseButton held = Qt::LeftButton;
+  // Steps on; true when the row and the button change there.
+  bool Next() {
+    x += dir * pitch;
+    if (x >= 0 && x < 240) return false;
+    dir = -dir;
+    x += dir * pitch;
+    y = (y + 30) % 240;
+    held = held == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+    return true;
+  }
+};
+
+// Moves the mouse along the path over `window` for as many events as asked, pressing and
+// releasing outside the timed part, and returns the time of the moves alone. Qt hands every
+// move of a drag to the window that took the press, so each window is dragged on its own.
+template <typename Loop>
+Clock::duration DragOver(QWindow* window, int pitch, const std::function<QPoint(int, int)>& at,
+                         Loop&& loop) {
+  Path p{pitch};
+  Clock::duration total{};
+  QTest::mousePress(window, p.held, {}, at(p.x, p.y));
+  loop([&] {
+    const Qt::MouseButton was = p.held;
+    if (p.Next()) {
+      QTest::mouseRelease(window, was, {}, at(p.x, p.y));
+      QTest::mousePress(window, p.held, {}, at(p.x, p.y));
+    }
+    const QPoint to = at(p.x, p.y);
+    const auto t0 = Clock::now();
+    QTest::mouseMove(window, to);  // delivers, then processes the repaint it asked for
+    total += Clock::now() - t0;
+  });
+  QTest::mouseRelease(window, p.held, {}, at(p.x, p.y));
+  return total;
+}
+
+void Drag(benchmark::State& state, int pitch) {
+  Frame f;
+  Clock::duration ours{}, bare{};
+  long events = 0, paints = 0;
+  const auto at = [&f](int x, int y) { return f.InWindow(x, y); };
+  InLoop(f, [&] {
+    const long paintsBefore = f.counter.paints;
+    ours = DragOver(f.ours, pitch, at, [&](auto move) {
+      for (auto _ : state) {
+        move();
+        ++events;
+      }
+    });
+    paints = f.counter.paints - paintsBefore;
+    bare = DragOver(f.bare.windowHandle(), pitch, at, [&](auto move) {
+      for (long i = 0; i < events; ++i) move();
+    });
+  });
+  const double n = double(events ? events : 1);
+  state.counters["paints_per_event"] = double(paints) / n;
+  state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+  state.counters["ratio"] = double(ours.count()) / double(bare.count() ? bare.count() : 1);
+}
+
+// Every event paints a new glyph pixel.
+void BM_FramePaintingMove(benchmark::State& s) {
+  Drag(s, 30);
+}
+// A drag as the hand makes it: two pixels per event, most of them within one glyph pixel.
+void BM_FrameDragMove(benchmark::State& s) {
+  Drag(s, 2);
+}
+BENCHMARK(BM_FramePaintingMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDragMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gw
+
+int main(int argc, char** argv) {
+  // The offscreen platform unless another is asked for: no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  gw::ui::PrepareQt();
+  QApplication app(argc, argv);
+  gw::ui::StyleApplication(app);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
