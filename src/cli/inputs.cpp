@@ -105,10 +105,6 @@ const InputKind kInputs[] = {
     {"", "a font", DataBit(Data::Font), kRawFontSize, 0, LoadFont},
 };
 
-bool EndsWith(const std::string& path, const std::string& ending) {
-  return !ending.empty() && WithEnding(path, ending) == path;
-}
-
 // Why a file could not be read, in the system's words where it has them.
 std::string ReadProblem(const std::string& path) {
   struct stat info {};
@@ -143,7 +139,7 @@ const char* DataName(Data d) {
 
 const InputKind& InputKindOf(const std::string& path) {
   for (const InputKind& kind : kInputs)
-    if (EndsWith(path, kind.ending)) return kind;
+    if (EndsWithNoCase(path, kind.ending)) return kind;  // "" ends every name
   return kInputs[std::size(kInputs) - 1];
 }
 

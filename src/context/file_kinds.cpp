@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/file_name.h"
+
 namespace gw {
 
 namespace {
@@ -20,16 +22,6 @@ constexpr Ending kEndings[] = {
     {".sets", FileKind::AllSets}, {".col", FileKind::Colours},  {".ved", FileKind::View},
     {".proj", FileKind::Project},
 };
-
-bool EndsWithNoCase(std::string_view name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  const std::string_view tail = name.substr(name.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? char(tail[i] - 'A' + 'a') : tail[i];
-    if (c != ending[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace gw {
 
@@ -14,18 +15,20 @@ inline std::string FileNamePart(const std::string& path, char separator = kFolde
   return at == std::string::npos ? path : path.substr(at + 1);
 }
 
+// True when name ends with ending, the letters A-Z compared in either case.
+inline bool EndsWithNoCase(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  const auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+  const std::string_view tail = name.substr(name.size() - ending.size());
+  for (size_t i = 0; i < ending.size(); ++i)
+    if (up(tail[i]) != up(ending[i])) return false;
+  return true;
+}
+
 // The name a save writes to: ending (".fnt") is appended unless the name already ends with it,
-// compared in upper case.
+// in any case.
 inline std::string WithEnding(const std::string& name, const std::string& ending) {
-  if (name.size() >= ending.size()) {
-    bool same = true;
-    for (size_t i = 0; i < ending.size(); ++i) {
-      const auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-      same = same && up(name[name.size() - ending.size() + i]) == up(ending[i]);
-    }
-    if (same) return name;
-  }
-  return name + ending;
+  return EndsWithNoCase(name, ending) ? name : name + ending;
 }
 
 }  // namespace gw

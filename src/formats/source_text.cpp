@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "files/file_name.h"
+
 namespace gw {
 
 namespace {
@@ -125,13 +127,7 @@ bool IsReservedLabel(std::string_view label, int format) {
 
 std::string SourceLabel(std::string_view name, int format) {
   constexpr std::string_view kEnding = ".fnt";
-  if (name.size() >= kEnding.size()) {
-    std::string_view end = name.substr(name.size() - kEnding.size());
-    bool same = true;
-    for (size_t i = 0; i < kEnding.size(); ++i)
-      same = same && (end[i] >= 'A' && end[i] <= 'Z' ? end[i] - 'A' + 'a' : end[i]) == kEnding[i];
-    if (same) name.remove_suffix(kEnding.size());
-  }
+  if (EndsWithNoCase(name, kEnding)) name.remove_suffix(kEnding.size());
   std::string label;
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
