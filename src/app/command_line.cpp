@@ -1,5 +1,9 @@
 #include "app/command_line.h"
 
+#ifndef GW_VERSION
+#define GW_VERSION "unknown"
+#endif
+
 namespace gw {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -41,7 +45,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-  return std::string("Glyphwright ") + kProgramVersion + "\n";
+  return std::string("Glyphwright ") + GW_VERSION + "\n";
 }
 
 std::string WrongOptionText(const std::string& option) {

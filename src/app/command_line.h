@@ -5,9 +5,6 @@
 
 namespace gw {
 
-// The version the program gives for --version, as its window title does.
-constexpr const char* kProgramVersion = "1.20";
-
 // What the arguments after the program's name ask for.
 struct CommandLine {
   enum class Action {
@@ -27,6 +24,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string HelpText();
+// "Glyphwright " and the release the build is of, as the package and the converter name it.
 std::string VersionText();
 // What stderr gets for an unknown option.
 std::string WrongOptionText(const std::string& option);
