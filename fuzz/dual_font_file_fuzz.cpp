@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "file_bytes_model.h"
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 #include "font/font_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,12 +7,13 @@
 
 #include "colour/colour_panel.h"
 #include "context/main_window.h"
+#include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
-#include "font/dual_font_file.h"
 #include "font/glyph_mouse.h"
 #include "font/glyph_rows.h"
 #include "font/glyph_text.h"
+#include "formats/dual_font_file.h"
 
 namespace gw {
 
@@ -32,6 +33,7 @@ constexpr int kWindowOffset = 100;  // from the main window's inner area
 constexpr int kFirstSearchLast = hit::kDualFirst + 255;
 constexpr int kSecondSearchLast = hit::kDualSecond + 255;
 
+constexpr const char* kDualFontPatterns = "Dual Font (*.fn2)|*.fn2|All files (*.*)|*.*";
 constexpr const char* kLoadTitle = "Load dual font (.fn2)";
 constexpr const char* kSaveTitle = "Save dual font (.fn2)";
 
@@ -210,6 +212,10 @@ LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path) {
   // current slot is one of the pair just renamed.
   RedrawAll(app);
   return LoadResult::Loaded;
+}
+
+std::string DualFontNameToSave(const std::string& name, int patternIndex) {
+  return patternIndex != 0 ? name : WithEnding(name, ".fn2");
 }
 
 void SaveDualFont(App& app) {

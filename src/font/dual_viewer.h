@@ -46,4 +46,8 @@ void LoadDualFont(App& app);
 LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path);
 void SaveDualFont(App& app);
 
+// The name a save writes to: ".fn2" is appended (unless the name ends with it in any case) only
+// while the first pattern of the dialog is selected; otherwise the name is used as typed.
+std::string DualFontNameToSave(const std::string& name, int patternIndex);
+
 }  // namespace gw

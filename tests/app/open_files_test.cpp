@@ -6,7 +6,7 @@
 
 #include "colour/colour_files.h"
 #include "context/main_window.h"
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 #include "project/project_file.h"
 #include "sets/set_files.h"
 #include "started_app.h"

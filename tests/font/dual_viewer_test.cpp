@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "context/main_window.h"
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 #include "glyph_test_util.h"
 #include "started_app.h"
 
@@ -520,6 +520,24 @@ TEST_F(DualViewer, ALoadIntoTheCurrentSlotRenamesItAtTheNextSlotChange) {
   EXPECT_EQ(Status(mw::kFontField), "Font: Font_1.fnt");
   EXPECT_EQ(st.fonts.Pixel(1, 0, 3, 0), 1);  // the main window's canvases follow too
   EXPECT_EQ(gui.W(st.mainWindow, mw::kOverview).canvas.ReadPixel(7, 0), st.colours.Display(kLum));
+}
+
+TEST(DualFontName, SavedNameGetsItsEndingOnlyWithTheFirstPattern) {
+  struct Case {
+    const char* typed;
+    int pattern;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"/d/pair", 0, "/d/pair.fn2"},         {"/d/pair.fn2", 0, "/d/pair.fn2"},
+      {"/d/pair.FN2", 0, "/d/pair.FN2"},     {"/d/pair.fN2", 0, "/d/pair.fN2"},
+      {"/d/pair.fnt", 0, "/d/pair.fnt.fn2"}, {"/d/pair", 1, "/d/pair"},
+      {"/d/pair.txt", 1, "/d/pair.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(DualFontNameToSave(c.typed, c.pattern), c.saved);
+  }
 }
 
 }  // namespace

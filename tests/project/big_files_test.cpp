@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/colour_files.h"
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "project/project_file.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "stores/font_store.h"
@@ -12,8 +11,6 @@ namespace gw {
 // A dual font file (.fn2): the font images of a pair of slots one after the other, 2048 bytes,
 // with no header. It records nothing about the slots it came from.
 constexpr int kDualFontFileSize = 2 * kRawFontSize;
-constexpr const char* kDualFontPatterns = "Dual Font (*.fn2)|*.fn2|All files (*.*)|*.*";
-constexpr const char* kDualFontEnding = ".fn2";
 
 struct DualFont {
   RawFont first{};
@@ -26,9 +23,5 @@ std::vector<std::uint8_t> EncodeDualFontFile(const RawFont& first, const RawFont
 // Any size is taken: the first 1024 bytes fill the first font and the next 1024 the second;
 // what a short file lacks is zero, and bytes past 2048 are ignored.
 DualFont DecodeDualFontFile(std::span<const std::uint8_t> bytes);
-
-// The name a save writes to: ".fn2" is appended (unless the name ends with it in any case) only
-// while the first pattern of the dialog is selected; otherwise the name is used as typed.
-std::string DualFontNameToSave(const std::string& name, int patternIndex);
 
 }  // namespace gw

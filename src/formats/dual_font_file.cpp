@@ -1,9 +1,8 @@
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 
 #include <algorithm>
 
 #include "files/byte_writer.h"
-#include "files/file_name.h"
 
 namespace gw {
 
@@ -24,10 +23,6 @@ DualFont DecodeDualFontFile(std::span<const std::uint8_t> bytes) {
   fill(font.first, 0);
   fill(font.second, kRawFontSize);
   return font;
-}
-
-std::string DualFontNameToSave(const std::string& name, int patternIndex) {
-  return patternIndex != 0 ? name : WithEnding(name, kDualFontEnding);
 }
 
 }  // namespace gw

@@ -1,4 +1,4 @@
-#include "font/dual_font_file.h"
+#include "formats/dual_font_file.h"
 
 #include <gtest/gtest.h>
 
@@ -56,24 +56,6 @@ TEST(DualFontBytes, AnySizeIsReadAndWhatIsMissingIsEmpty) {
   const DualFont font = DecodeDualFontFile(Pattern(1500));
   EXPECT_EQ(font.second[8 * 59 + 3], Pattern(1500)[1499]);
   EXPECT_EQ(font.second[8 * 59 + 4], 0);
-}
-
-TEST(DualFontBytes, SavedNameGetsItsEndingOnlyWithTheFirstPattern) {
-  struct Case {
-    const char* typed;
-    int pattern;
-    const char* saved;
-  };
-  const Case cases[] = {
-      {"/d/pair", 0, "/d/pair.fn2"},         {"/d/pair.fn2", 0, "/d/pair.fn2"},
-      {"/d/pair.FN2", 0, "/d/pair.FN2"},     {"/d/pair.fN2", 0, "/d/pair.fN2"},
-      {"/d/pair.fnt", 0, "/d/pair.fnt.fn2"}, {"/d/pair", 1, "/d/pair"},
-      {"/d/pair.txt", 1, "/d/pair.txt"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EXPECT_EQ(DualFontNameToSave(c.typed, c.pattern), c.saved);
-  }
 }
 
 }  // namespace
