@@ -46,7 +46,10 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
     case FileKind::Unknown:
       break;
   }
-  why = "This is none of the program's files (.fnt, .fn2, .set, .sets, .col, .ved, .proj)";
+  std::string endings;
+  for (const std::string& ending : OpenableEndings())
+    endings += (endings.empty() ? "" : ", ") + ending;
+  why = "This is none of the program's files (" + endings + ")";
   return LoadResult::Refused;
 }
 
