@@ -144,7 +144,7 @@ const InputKind& InputKindOf(const std::string& path) {
 }
 
 bool IsProject(const std::string& path) {
-  return &InputKindOf(path) == &kInputs[0];
+  return &InputKindOf(path) == &InputKindOf(".proj");
 }
 
 std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKind& input) {
@@ -153,12 +153,12 @@ std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKin
     if (IsProject(o.colours)) {
       // The colours the editor shows on the chosen slot after opening the project.
       AppState project;
-      if (auto failure = Load(project, o.colours, kInputs[0], o)) return failure;
+      if (auto failure = Load(project, o.colours, InputKindOf(".proj"), o)) return failure;
       st.colours = project.colours;
       StoreSlotColours(st);
       return std::nullopt;
     }
-    return Load(st, o.colours, kInputs[4], o);
+    return Load(st, o.colours, InputKindOf(".col"), o);
   };
   const bool readInColours = (input.options & kColours) != 0;
 
@@ -171,7 +171,7 @@ std::optional<Failure> LoadInputs(AppState& st, const Options& o, const InputKin
     if (IsProject(o.font)) {
       // The chosen slot's font and name, as the editor shows them after opening the project.
       AppState project;
-      if (auto failure = Load(project, o.font, kInputs[0], o)) return failure;
+      if (auto failure = Load(project, o.font, InputKindOf(".proj"), o)) return failure;
       PackFont(project.fonts, -1, project.currentSlot, st.rawFont);
       UnpackFont(st.fonts, st.currentSlot, st.rawFont);
       st.fontNames[st.currentSlot] = project.fontNames[project.currentSlot];
