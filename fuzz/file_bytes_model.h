@@ -3,6 +3,7 @@
 // What the loaders of the fixed-layout files must read from any input, modelled byte by byte:
 // little-endian numbers zero-filled past the end, view cells and colours as the stores keep
 // them, and the canonical bytes a save writes back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,13 +27,17 @@ inline std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t i) {
 }
 
 inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  const std::size_t at = out.size();
+  out.resize(at + 4);
+  for (std::size_t k = 0; k < 4; ++k) out[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
 // The first `count` bytes from `offset`, zero-filled where the input ends.
 inline void PutBytesOrZero(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes,
                            std::size_t offset, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) out.push_back(ByteOrZero(bytes, offset + i));
+  const std::size_t there = offset < bytes.size() ? std::min(count, bytes.size() - offset) : 0;
+  out.insert(out.end(), bytes.begin() + offset, bytes.begin() + offset + there);
+  out.resize(out.size() + count - there, 0);
 }
 
 // A view cell read from a file: -1 empty, 0-127 a glyph, 128-254 an inverse glyph; any other
@@ -79,19 +84,31 @@ inline void CheckFontImage(const RawFont& font, std::span<const std::uint8_t> by
     GW_FUZZ_CHECK(font[i] == ByteOrZero(bytes, offset + i));
 }
 
+// Glyph `g` of a font image as the store must hold it: every pixel 0 or 1, set exactly where
+// its row byte has the bit, bit 7 the leftmost column.
+inline GlyphGrid ModelGlyph(const RawFont& font, int g) {
+  GlyphGrid grid;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      grid.px[y][x] = static_cast<std::uint8_t>((font[8 * g + y] >> (7 - x)) & 1);
+  return grid;
+}
+
 // The set cell bytes as a save writes them: glyph codes kept, every other byte the empty mark.
 inline void PutCanonicalSetCells(std::vector<std::uint8_t>& out,
                                  std::span<const std::uint8_t> bytes, std::size_t offset,
                                  std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t b = ByteOrZero(bytes, offset + i);
-    out.push_back(b <= 127 ? b : 0xFF);
-  }
+  const std::size_t at = out.size();
+  PutBytesOrZero(out, bytes, offset, count);
+  for (std::size_t i = at; i < out.size(); ++i)
+    if (out[i] > 127) out[i] = 0xFF;
 }
 
 inline void CheckSameBytes(const std::vector<std::uint8_t>& got,
                            const std::vector<std::uint8_t>& want) {
   GW_FUZZ_CHECK(got.size() == want.size());
+  if (got == want) return;
+  // The first difference, for the report.
   for (std::size_t i = 0; i < want.size(); ++i) GW_FUZZ_CHECK(got[i] == want[i]);
 }
 

@@ -23,13 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FontStore fonts;
   constexpr int kSlot = 7;
   UnpackFont(fonts, kSlot, font);
-  for (int g = 0; g < kGlyphs; ++g)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) {
-        const int pixel = fonts.Pixel(kSlot, g, x, y);
-        GW_FUZZ_CHECK(pixel == ((font[8 * g + y] >> (7 - x)) & 1));
-        GW_FUZZ_CHECK(fonts.Pixel(kSlot - 1, g, x, y) == 0 && fonts.Pixel(kSlot + 1, g, x, y) == 0);
-      }
+  const GlyphGrid empty{};
+  for (int g = 0; g < kGlyphs; ++g) {
+    GW_FUZZ_CHECK(fonts.Glyph(kSlot, g) == fuzz::ModelGlyph(font, g));
+    GW_FUZZ_CHECK(fonts.Glyph(kSlot - 1, g) == empty && fonts.Glyph(kSlot + 1, g) == empty);
+  }
   RawFont packed{};
   PackFont(fonts, -1, kSlot, packed);
   GW_FUZZ_CHECK(packed == font);

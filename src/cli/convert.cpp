@@ -51,7 +51,7 @@ RawFont CurrentFont(const AppState& st) {
 // them, saved as the window saves the field.
 std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format) {
   const std::string label =
-      o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName);
+      o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName, format);
   std::string text;
   for (const std::string& line : SourceTextLines(CurrentFont(st), format, label)) {
     if (!text.empty()) text += '\n';
@@ -206,19 +206,22 @@ std::string HelpText() {
       "  -o, --output FILE    the file to write, - for standard output; without it the\n"
       "                       input's name with the format's ending\n"
       "  --name LABEL         the label of cc65, ca65 and mads (default: the font's name\n"
-      "                       made into one: letters, digits and _)\n"
+      "                       made into one: letters, digits and _, and _ in front of\n"
+      "                       a word the format's tool keeps for itself)\n"
       "  --scale 1-4          the scale of a picture written (default 1); a picture\n"
       "                       read is of the scale its size gives\n"
       "  --mode font|gfx      the display mode of a picture written or read (default\n"
       "                       font)\n"
       "  --colours FILE       the colours of a picture written or read, from a .col file\n"
-      "                       or a project (default: the editor's start-up colours)\n"
+      "                       or a project (default: those of a project INPUT, else the\n"
+      "                       editor's start-up colours)\n"
       "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
       "  --region X,Y,W,H     the view region of bin and char; X + W below 60, Y + H\n"
       "                       below 40. From a project, bin is of the view with it and\n"
       "                       of a set without it\n"
       "  --font FILE          the font of a set or view .bin: a font file or a project\n"
-      "                       (default: the built-in Atari font)\n"
+      "                       (default: that of a project INPUT, else the built-in\n"
+      "                       Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
       "  -h, --help           this text\n"
@@ -258,6 +261,12 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     const std::string why = bit == kSlot ? " without a project" : "";
     err << kProgramName << ": -f " << format.name << " does not take "
         << OptionName(static_cast<OptionBit>(bit)) << why << "\n"
+        << Usage();
+    return kExitUsage;
+  }
+  if ((o.given & kName) && IsReservedLabel(o.name, format.variant)) {
+    err << kProgramName << ": --name " << o.name << " is a word " << format.name
+        << " keeps for itself; choose another label\n"
         << Usage();
     return kExitUsage;
   }

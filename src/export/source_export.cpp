@@ -33,7 +33,7 @@ void GenerateSourceText(App& app, ui::WindowId window, int format) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   std::string text;
-  const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName);
+  const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName, format);
   for (const std::string& line : SourceTextLines(st.rawFont, format, label)) {
     if (!text.empty()) text += '\n';
     text += line;

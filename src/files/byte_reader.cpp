@@ -22,6 +22,12 @@ std::uint16_t ByteReader::U16() {
 }
 
 std::uint32_t ByteReader::U32() {
+  // Whole numbers in one step; only one cut short by the end goes byte by byte.
+  if (Remaining() >= 4) {
+    const std::uint8_t* p = bytes.data() + position;
+    position += 4;
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24;
+  }
   std::uint32_t value = 0;
   for (int shift = 0; shift < 32; shift += 8) value |= std::uint32_t{U8()} << shift;
   return value;

@@ -1,6 +1,8 @@
 #include "formats/source_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace gw {
 
@@ -81,9 +83,47 @@ std::vector<std::string> LabelledLines(const RawFont& font, int format, std::str
   return lines;
 }
 
+constexpr std::string_view kCc65Keywords[] = {
+    "auto",          "break",    "case",         "char",       "const",     "continue",
+    "default",       "do",       "double",       "else",       "enum",      "extern",
+    "float",         "for",      "goto",         "if",         "inline",    "int",
+    "long",          "register", "restrict",     "return",     "short",     "signed",
+    "sizeof",        "static",   "struct",       "switch",     "typedef",   "union",
+    "unsigned",      "void",     "volatile",     "while",      "asm",       "__asm__",
+    "__attribute__", "fastcall", "__fastcall__", "cdecl",      "__cdecl__", "near",
+    "__near__",      "far",      "__far__",      "__AX__",     "__EAX__",   "__A__",
+    "__X__",         "__Y__",    "_Pragma",      "__inline__",
+};
+
+// Registers, the address-size prefixes (z:, a:, f:) and the 6502 instructions.
+constexpr std::string_view kCa65Words[] = {
+    "a",   "f",   "x",   "y",   "z",   "adc", "and", "asl", "bcc", "bcs", "beq", "bit", "bmi",
+    "bne", "bpl", "brk", "bvc", "bvs", "clc", "cld", "cli", "clv", "cmp", "cpx", "cpy", "dec",
+    "dex", "dey", "eor", "inc", "inx", "iny", "jmp", "jsr", "lda", "ldx", "ldy", "lsr", "nop",
+    "ora", "pha", "php", "pla", "plp", "rol", "ror", "rti", "rts", "sbc", "sec", "sed", "sei",
+    "sta", "stx", "sty", "tax", "tay", "tsx", "txa", "txs", "tya",
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 }  // namespace
 
-std::string SourceLabel(std::string_view name) {
+bool IsReservedLabel(std::string_view label, int format) {
+  if (format == 7)
+    return std::find(std::begin(kCc65Keywords), std::end(kCc65Keywords), label) !=
+           std::end(kCc65Keywords);
+  if (format == 8)
+    return std::find(std::begin(kCa65Words), std::end(kCa65Words), Lower(label)) !=
+           std::end(kCa65Words);
+  return false;
+}
+
+std::string SourceLabel(std::string_view name, int format) {
   constexpr std::string_view kEnding = ".fnt";
   if (name.size() >= kEnding.size()) {
     std::string_view end = name.substr(name.size() - kEnding.size());
@@ -101,6 +141,7 @@ std::string SourceLabel(std::string_view name) {
   }
   if (label.empty()) return "font";
   if (Digit(label[0])) label.insert(label.begin(), '_');
+  while (IsReservedLabel(label, format)) label.insert(label.begin(), '_');
   return label;
 }
 

@@ -26,10 +26,15 @@ inline constexpr std::array<const char*, kSourceFormats> kSourceFormatCaptions =
     "MADS: dta in hexadecimal with a label",
 };
 
-// The label of a font for the formats that write one: the font's name without a final ".fnt"
-// (in any case), every character but ASCII letters, digits and "_" made "_", "_" before a
-// leading digit; an empty name gives "font".
-std::string SourceLabel(std::string_view fontName);
+// True when the tool that reads format 7-9 keeps `label` for itself, so that it cannot name the
+// data: a C keyword of cc65 (7); a register, an address-size prefix or a 6502 instruction of
+// ca65 (8), in any case. No word is known to be kept from MADS labels (9).
+bool IsReservedLabel(std::string_view label, int format);
+
+// The label of a font for format 7-9: the font's name without a final ".fnt" (in any case),
+// every character but ASCII letters, digits and "_" made "_", "_" before a leading digit; an
+// empty name gives "font"; a word the format's tool keeps for itself gets "_" in front.
+std::string SourceLabel(std::string_view fontName, int format);
 
 // The lines of the font as source text in format 0-9, one data line per glyph in glyph order
 // (two glyphs a line in the C array), with the format's lines before and after. The formats

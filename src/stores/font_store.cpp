@@ -1,29 +1,42 @@
 #include "stores/font_store.h"
 
+#include <bit>
+#include <cstring>
+
 namespace gw {
+
+// Both take a glyph row of eight one-byte pixels as one 64-bit number, pixel x in byte x of
+// memory: far fewer accesses to the store, each of which the sanitizer builds check.
+namespace {
+
+constexpr int ByteShift(int x) {
+  return std::endian::native == std::endian::little ? 8 * x : 8 * (7 - x);
+}
+
+}  // namespace
 
 void PackFont(const FontStore& fonts, int slot, int currentSlot, RawFont& buffer) {
   const int s = slot == -1 ? currentSlot : slot;
-  buffer.fill(0);
-  for (int g = 0; g < kGlyphs; ++g) {
-    const GlyphGrid& grid = fonts.Glyph(s, g);
-    for (int y = 0; y < 8; ++y) {
-      std::uint8_t b = 0;
-      for (int x = 0; x < 8; ++x)
-        if (grid.Get(x, y) == 1) b |= static_cast<std::uint8_t>(0x80u >> x);
-      buffer[8 * g + y] = b;
+  auto out = buffer.begin();
+  for (int g = 0; g < kGlyphs; ++g)
+    for (const auto& row : fonts.Glyph(s, g).px) {
+      std::uint64_t pixels;
+      std::memcpy(&pixels, row.data(), sizeof pixels);
+      unsigned b = 0;
+      for (int x = 0; x < 8; ++x) b = (b << 1) | (((pixels >> ByteShift(x)) & 0xFFu) == 1 ? 1u : 0u);
+      *out++ = static_cast<std::uint8_t>(b);
     }
-  }
 }
 
 void UnpackFont(FontStore& fonts, int slot, const RawFont& buffer) {
-  for (int g = 0; g < kGlyphs; ++g) {
-    GlyphGrid& grid = fonts.Glyph(slot, g);
-    for (int y = 0; y < 8; ++y) {
-      const std::uint8_t b = buffer[8 * g + y];
-      for (int x = 0; x < 8; ++x) grid.Set(x, y, (b & (0x80u >> x)) != 0 ? 1 : 0);
+  auto in = buffer.begin();
+  for (int g = 0; g < kGlyphs; ++g)
+    for (auto& row : fonts.Glyph(slot, g).px) {
+      const std::uint64_t b = *in++;
+      std::uint64_t pixels = 0;
+      for (int x = 0; x < 8; ++x) pixels |= ((b >> (7 - x)) & 1u) << ByteShift(x);
+      std::memcpy(row.data(), &pixels, sizeof pixels);
     }
-  }
 }
 
 void LoadDefaultFont(RawFont& buffer) {

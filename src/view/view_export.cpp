@@ -60,7 +60,6 @@ void Export(App& app, const ExportKind& kind, bool bin) {
   AppState& st = app.st;
   if (!IsValidRegion(st.exportRegion)) return;
   const ui::FileAnswer answer = app.dialogs.SaveFile({kind.title, "", kind.patterns, 0});
-  st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
   const std::string path =
       answer.patternIndex == 0 ? WithEnding(answer.path, kind.ending) : answer.path;

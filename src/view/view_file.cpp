@@ -16,7 +16,6 @@ constexpr const char* kPatterns = "View Editor data (*.ved)|*.ved|All files (*.*
 void SaveViewFile(App& app) {
   const ui::FileAnswer answer =
       app.dialogs.SaveFile({"Save View Editor data (.ved)", "", kPatterns, 0});
-  app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
   const std::string path = answer.patternIndex == 0 ? WithEnding(answer.path, ".ved") : answer.path;
   SaveOrReport(app.dialogs, path, EncodeViewFile(app.st.view));
@@ -25,7 +24,6 @@ void SaveViewFile(App& app) {
 void LoadViewFile(App& app) {
   const ui::FileAnswer answer =
       app.dialogs.OpenFile({"Load View Editor data (.ved)", "", kPatterns, 0});
-  app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
   // A file that cannot be read still repaints the view.
   if (LoadViewFromFile(app, answer.path) == LoadResult::Unreadable) DrawViewEditorWindow(app);

@@ -85,6 +85,17 @@ case "$tool" in
     check "cc65 array.c" array.bin
     # The C array is named by the label, and the exported symbol is what C code links against.
     grep -qE '^[[:space:]]*\.export[[:space:]]+_font$' array.s || { echo "FAIL: cc65 exports no _font" >&2; failed=1; }
+    # Fonts named after a register of ca65 and a keyword of C still build.
+    cp font.fnt x.fnt
+    cp font.fnt char.fnt
+    "$convert" x.fnt -f ca65 -o x.s
+    if ca65 -o x.o x.s && ld65 -C raw.cfg -o x.bin x.o; then check "ca65 x.s" x.bin; else failed=1; fi
+    "$convert" char.fnt -f cc65 -o char.c
+    if cc65 -o char.s char.c && ca65 -o char.o char.s && ld65 -C raw.cfg -o char.bin char.o; then
+      check "cc65 char.c" char.bin
+    else
+      failed=1
+    fi
     ;;
   dasm)
     need dasm

@@ -475,6 +475,8 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{fnt, "-f", "png", "--scale", "2", "--scale=3"}, "--scale is given twice"},
       {{fnt, "-f", "png", "--mode", "hires"}, "--mode takes font or gfx"},
       {{fnt, "-f", "ca65", "--name", "2nd"}, "--name \"2nd\" is not a label"},
+      {{fnt, "-f", "cc65", "--name", "int"}, "--name int is a word cc65 keeps for itself"},
+      {{fnt, "-f", "ca65", "--name", "X"}, "--name X is a word ca65 keeps for itself"},
       {{fnt, "-f", "asm", "--name", "x"}, "-f asm does not take --name"},
       {{fnt, "-f", "asm", "--slot", "2"}, "-f asm does not take --slot without a project"},
       {{fnt, "-f", "fnt"}, "level-1.fnt: is an input; name another output with -o"},

@@ -12,9 +12,11 @@ closes that through its close box, answers the "Exit..." question Yes and expect
 status 0. An "Exit..." question raised on the way is answered No, so the run goes on.
 
 The file dialogs are real, and their Delete key and context menu remove files. So the
-program never runs as root: as root (as in CI) it runs as the user nobody through
-runuser, with a fresh HOME and working folder that nobody owns; otherwise as the
-current user with a fresh HOME and working folder. The same seed gives the same actions;
+program never runs as root: as root (as in CI) it runs through setpriv under a user id
+that has no account and owns nothing on the machine but the fresh HOME and working
+folder made for it, so a dialog can remove no file but its own (the shared user nobody
+could remove whatever other programs left as nobody); otherwise as the current user
+with a fresh HOME and working folder. The same seed gives the same actions;
 what they meet depends a little on timing, so a failure prints the seed and the last
 actions, and the whole list is kept in random-output/random-SEED.txt.
 """
@@ -46,6 +48,24 @@ KEYS = (list("0123456789abcdefhimrvxyz") +
          "ctrl+z"])
 
 
+def spare_id():
+    """A user and group id with no account and no group, for the program to run as."""
+    import grp
+    import pwd
+    for candidate in range(61000, 62000):
+        try:
+            pwd.getpwuid(candidate)
+            continue
+        except KeyError:
+            pass
+        try:
+            grp.getgrgid(candidate)
+            continue
+        except KeyError:
+            return candidate
+    raise RuntimeError("no spare user id in 61000-61999")
+
+
 class Program:
     """The program started without root rights, with a HOME and working folder of its own."""
 
@@ -61,17 +81,17 @@ class Program:
         env = {"HOME": home, "XDG_RUNTIME_DIR": runtime}
         argv = [binary]
         if os.geteuid() == 0:
-            import pwd
-            nobody = pwd.getpwnam("nobody")
+            uid = spare_id()
             for d in (home, work, runtime):
-                os.chown(d, nobody.pw_uid, nobody.pw_gid)
-            # runuser keeps DISPLAY and the rest of the environment but sets HOME.
-            argv = ["runuser", "-u", "nobody", "--", "env",
-                    *(f"{k}={v}" for k, v in env.items()), binary]
+                os.chown(d, uid, uid)
+            # setpriv execs the program in its own place, keeping DISPLAY and the rest of
+            # the environment; env sets HOME and the runtime folder.
+            argv = ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", "--",
+                    "env", *(f"{k}={v}" for k, v in env.items()), binary]
         self.log_path = os.path.join(out_dir, f"random-{seed}-program-output.txt")
         self.proc = desktop.launch(argv, self.log_path, cwd=work, extra_env=env)
-        # The program itself, to watch whether it is busy: a child of runuser, or the process.
-        self.pid = xdriver.child_pid(self.proc.pid) if argv[0] == "runuser" else self.proc.pid
+        # setpriv and env exec the program, so the process is the program itself.
+        self.pid = self.proc.pid
 
     def running(self):
         return self.proc.poll() is None

@@ -68,16 +68,16 @@ _SUPPRESSIONS = []
 
 
 def _leak_suppressions():
-    """A leak sanitizer's suppression file, readable by every user: a sanitizer build of the
-    program would fail at exit on what libdbus keeps when it finds no session bus; the
-    program's own leaks are still reported."""
+    """A copy of tests/lsan_suppressions.txt that every user may read, for a sanitizer build
+    of the program (the tests may run it as another user): leaks inside the system libraries
+    listed there do not fail it at exit; the program's own leaks are still reported."""
     if not _SUPPRESSIONS:
         folder = tempfile.mkdtemp(prefix="gw-lsan-")
         atexit.register(shutil.rmtree, folder, True)
         os.chmod(folder, 0o755)
         path = os.path.join(folder, "lsan.supp")
-        with open(path, "w") as f:
-            f.write("leak:libdbus-1.so\n")
+        shutil.copyfile(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                     "lsan_suppressions.txt"), path)
         os.chmod(path, 0o644)
         _SUPPRESSIONS.append(path)
     return _SUPPRESSIONS[0]
@@ -321,7 +321,7 @@ class Desktop:
     def launch(self, argv, log_path, cwd=None, extra_env=None):
         """Starts a program on this display, its output going to log_path."""
         env = dict(self.env)
-        env.setdefault("LSAN_OPTIONS", f"suppressions={_leak_suppressions()}")
+        env["LSAN_OPTIONS"] = f"suppressions={_leak_suppressions()}"
         env.update(extra_env or {})
         log = open(log_path, "wb")
         try:

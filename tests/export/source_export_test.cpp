@@ -101,7 +101,7 @@ struct SourceExport : ::testing::Test {
     RawFont font;
     PackFont(st.fonts, -1, st.currentSlot, font);
     std::string text;
-    const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName);
+    const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName, format);
     for (const std::string& line : SourceTextLines(font, format, label))
       text += (text.empty() ? "" : "\n") + line;
     return text;

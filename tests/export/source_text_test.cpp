@@ -139,7 +139,24 @@ TEST(SourceText, LabelsAreIdentifiersMadeFromTheFontName) {
       {"a.fnt.fnt", "a_fnt"},       // only the last ending goes
       {"_x9", "_x9"},
   };
-  for (const auto& [name, label] : cases) EXPECT_EQ(SourceLabel(name), label) << name;
+  for (const auto& [name, label] : cases) EXPECT_EQ(SourceLabel(name, 9), label) << name;
+}
+
+// A font named after a word its format's tool keeps for itself would not build.
+TEST(SourceText, LabelsStepAroundTheWordsOfTheirTool) {
+  struct Case {
+    const char* name;
+    int format;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"char.fnt", 7, "_char"}, {"int", 7, "_int"},      {"__fastcall__", 7, "___fastcall__"},
+      {"Char.fnt", 7, "Char"},  {"char.fnt", 8, "char"}, {"x.fnt", 8, "_x"},
+      {"A.FNT", 8, "_A"},       {"Lda.fnt", 8, "_Lda"},  {"z", 8, "_z"},
+      {"ldax.fnt", 8, "ldax"},  {"x.fnt", 7, "x"},       {"lda.fnt", 9, "lda"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SourceLabel(c.name, c.format), c.label) << c.name << " in format " << c.format;
 }
 
 TEST(SourceText, SavedBytesEndEveryLineWithCrLf) {

@@ -1,9 +1,12 @@
 #include "files/atomic_save.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,14 +245,66 @@ TEST_F(AtomicSave, BadTargetsChangeNothing) {
   }
 }
 
-// Writing in place would fail on a file the user may not write, so replacing it must too.
+// Runs `save` in a child process as the user nobody, who owns the test folder, and gives
+// back what it returned; nullopt when there is no such user or the switch is not allowed.
+// Root may write any file, so a check of what a plain user may not write needs one.
+std::optional<SaveResult> SaveAsNobody(const std::string& folder,
+                                       const std::function<SaveResult()>& save) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (::lchown(entry.path().c_str(), uid, gid) != 0) return std::nullopt;
+  if (::chown(folder.c_str(), uid, gid) != 0) return std::nullopt;
+
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    ::close(fds[0]);
+    // The answer is a flag (0 could not switch or reach the folder, 1 saved), the errno
+    // value and the reason's text.
+    char flag = 0;
+    SaveResult result;
+    if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+        ::geteuid() == uid && ::access(folder.c_str(), W_OK | X_OK) == 0) {
+      result = save();
+      flag = 1;
+    }
+    const std::string answer = std::string(1, flag) + static_cast<char>(result.ok) +
+                               std::to_string(result.error) + '\n' + result.reason;
+    (void)!::write(fds[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (answer.size() < 3 || answer[0] != 1) return std::nullopt;
+  const std::size_t line = answer.find('\n');
+  SaveResult result;
+  result.ok = answer[1] != 0;
+  result.error = std::stoi(answer.substr(2, line - 2));
+  result.reason = answer.substr(line + 1);
+  return result;
+}
+
+// Writing in place would fail on a file the user may not write, so replacing it must too,
+// even though the user may write the folder.
 TEST_F(AtomicSave, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  WriteRaw(Path("font.fnt"), Pattern(100, 1), 0444);
+  const std::string path = Path("font.fnt");
+  WriteRaw(path, Pattern(100, 1), 0444);
+  const auto save = [&] { return SaveFileAtomically(path, Pattern(50, 2)); };
   const auto before = Snapshot(dir);
-  const SaveResult result = SaveFileAtomically(Path("font.fnt"), Pattern(50, 2));
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, EACCES) << result.reason;
+  const std::optional<SaveResult> result = ::geteuid() != 0 ? save() : SaveAsNobody(dir, save);
+  if (!result) GTEST_SKIP() << "root may write any file, and cannot run the save as nobody";
+  EXPECT_FALSE(result->ok);
+  EXPECT_EQ(result->error, EACCES) << result->reason;
   EXPECT_EQ(Snapshot(dir), before);
 }
 

@@ -220,7 +220,7 @@ TEST_F(ViewExport, SavesBothFormsAndStaysOpen) {
   EXPECT_EQ(dialogs.asked[0].text, "Set char (*.char)|*.char|All files (*.*)|*.*");
   EXPECT_EQ(dialogs.asked[0].defaultFile, "");
   EXPECT_EQ(dialogs.asked[0].patternIndex, 0);
-  EXPECT_EQ(st.clickSkip, 2);
+  EXPECT_EQ(st.clickSkip, 0);  // the export's dialogs leave the click skip alone
 
   const int drawn = ViewDrawn();
   Answer(Path("region"));

@@ -105,10 +105,9 @@ TEST_F(ViewFiles, SaveAndLoadFromTheButtonsAndTheMenu) {
   EXPECT_EQ(dialogs.asked[0].text, "View Editor data (*.ved)|*.ved|All files (*.*)|*.*");
   EXPECT_EQ(dialogs.asked[0].defaultFile, "");
   EXPECT_EQ(dialogs.asked[0].patternIndex, 0);
-  EXPECT_EQ(st.clickSkip, 2);
+  EXPECT_EQ(st.clickSkip, 0);  // the view file's dialogs leave the click skip alone
 
   st.view.Clear();
-  st.clickSkip = 0;
   const int drawn = ViewDrawn();
   Answer(Path("layout.ved"));
   EditorMenu(ve::kLoadItem);
@@ -118,7 +117,7 @@ TEST_F(ViewFiles, SaveAndLoadFromTheButtonsAndTheMenu) {
   EXPECT_EQ(dialogs.asked[1].title, "Load View Editor data (.ved)");
   EXPECT_EQ(dialogs.asked[1].text, "View Editor data (*.ved)|*.ved|All files (*.*)|*.*");
   EXPECT_EQ(dialogs.asked[1].patternIndex, 0);
-  EXPECT_EQ(st.clickSkip, 2);
+  EXPECT_EQ(st.clickSkip, 0);
 
   ViewMap other;
   other.At(5, 5) = 9;
