@@ -1,10 +1,13 @@
 // The whole frame through the Qt layer on the offscreen platform: a mouse event handed to Qt
 // as the platform hands it, through the widget, the handler and RedrawAll, to the repainted
-// and flushed window. Each is timed beside a bare QWidget window that receives the same
-// event in the same run, and the ratio is printed.
+// and flushed window. Each is timed in the same run beside two bare windows receiving the
+// same events: a QWidget that does nothing with them, and one that repaints a box of the
+// glyph editor's size on each, the least a painting program does; both ratios are printed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -33,12 +36,29 @@ class PaintCounter : public QObject {
   long paints = 0;
 };
 
-// The running program and a bare window of the same size beside it.
+// A bare window that, on each mouse move, repaints one box (where the glyph editor sits in
+// the program's window, and as large) with a plain fill.
+class PaintingBare : public QWidget {
+ public:
+  QRect box;
+  long paints = 0;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent*) override { update(box); }
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    // A colour of its own for every paint, so that each one really changes the pixels.
+    painter.fillRect(event->rect(), QColor::fromRgb(0xFF000000u | (++paints * 0x10305u)));
+  }
+};
+
+// The running program and bare windows of the same size beside it.
 struct Frame {
   ui::QtGui gui;
   ui::ScriptedDialogs dialogs;
   App app{gui, dialogs};
   QWidget bare;
+  PaintingBare painting;
   QWindow* ours = nullptr;
   QWidget* editor = nullptr;
   PaintCounter counter;
@@ -47,10 +67,14 @@ struct Frame {
     Startup(app);
     QWidget* main = gui.QtWindow(app.st.mainWindow);
     editor = gui.QtWidget(app.st.mainWindow, mw::kGlyphEditor);
-    bare.resize(main->size());
-    bare.show();
+    for (QWidget* w : {&bare, static_cast<QWidget*>(&painting)}) {
+      w->resize(main->size());
+      w->show();
+    }
+    painting.box = QRect(editor->mapTo(main, QPoint(0, 0)), editor->size());
     (void)QTest::qWaitForWindowExposed(main);
     (void)QTest::qWaitForWindowExposed(&bare);
+    (void)QTest::qWaitForWindowExposed(&painting);
     ours = main->windowHandle();
     for (QWidget* w : main->findChildren<QWidget*>()) w->installEventFilter(&counter);
   }
@@ -120,8 +144,8 @@ Clock::duration DragOver(QWindow* window, int pitch, const std::function<QPoint(
 
 void Drag(benchmark::State& state, int pitch) {
   Frame f;
-  Clock::duration ours{}, bare{};
-  long events = 0, paints = 0;
+  Clock::duration ours{}, bare{}, painting{};
+  long events = 0, paints = 0, bareRepaints = 0;
   const auto at = [&f](int x, int y) { return f.InWindow(x, y); };
   InLoop(f, [&] {
     const long paintsBefore = f.counter.paints;
@@ -135,12 +159,22 @@ void Drag(benchmark::State& state, int pitch) {
     bare = DragOver(f.bare.windowHandle(), pitch, at, [&](auto move) {
       for (long i = 0; i < events; ++i) move();
     });
+    const long before = f.painting.paints;
+    painting = DragOver(f.painting.windowHandle(), pitch, at, [&](auto move) {
+      for (long i = 0; i < events; ++i) move();
+    });
+    bareRepaints = f.painting.paints - before;
   });
   const double n = double(events ? events : 1);
   state.counters["paints_per_event"] = double(paints) / n;
   state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+  state.counters["painting_us"] =
+      std::chrono::duration<double, std::micro>(painting).count() / n;
+  state.counters["painting_paints_per_event"] = double(bareRepaints) / n;
   state.counters["ratio"] = double(ours.count()) / double(bare.count() ? bare.count() : 1);
+  state.counters["ratio_painting"] =
+      double(ours.count()) / double(painting.count() ? painting.count() : 1);
 }
 
 // Every event paints a new glyph pixel.

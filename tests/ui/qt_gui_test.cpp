@@ -1,6 +1,7 @@
 // The Qt toolkit layer on small windows: placement, canvases, widget events, the loops.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -303,6 +304,29 @@ TEST(QtGuiTest, UserActionsRaiseWidgetEventsAndTheProgramsSettersDoNot) {
   EXPECT_EQ(gui.Selected(win, 6), 91);  // a page of 10 over 1..100 ends at 91
   EXPECT_EQ(gui.Text(win, 7), "one\ntwo");
   EXPECT_EQ(gui.Text(win, 1), "Stop");
+}
+
+TEST(QtGuiTest, ListCaptionIsFittedToItsLongestItemWhateverTheOrder) {
+  // Narrow lists, filled in three orders: each ends in the size the longest item needs,
+  // which a shorter item added after it does not undo. A wide list keeps the usual size.
+  QtGui gui;
+  const WindowId win = gui.OpenWindow(Window({
+      Make(WidgetKind::ComboBox, 1, 10, 10, 40, 20),
+      Make(WidgetKind::ComboBox, 2, 10, 40, 40, 20),
+      Make(WidgetKind::ComboBox, 3, 10, 70, 40, 20),
+      Make(WidgetKind::ComboBox, 4, 10, 100, 200, 20),
+  }));
+  const std::vector<std::vector<const char*>> orders = {
+      {"1", "22", "W333W", "4"}, {"W333W", "1", "22", "4"}, {"1", "4", "22", "W333W"}};
+  for (int i = 0; i < 3; ++i)
+    for (const char* item : orders[i]) gui.AddItem(win, i + 1, item);
+  for (const char* item : orders[0]) gui.AddItem(win, 4, item);
+  const int usual = QApplication::font().pixelSize();
+  const int fitted = gui.QtWidget(win, 1)->font().pixelSize();
+  EXPECT_LT(fitted, usual);
+  EXPECT_EQ(gui.QtWidget(win, 2)->font().pixelSize(), fitted);
+  EXPECT_EQ(gui.QtWidget(win, 3)->font().pixelSize(), fitted);
+  EXPECT_EQ(gui.QtWidget(win, 4)->font().pixelSize(), usual);
 }
 
 TEST(QtGuiTest, ModalLoopTakesOnlyItsWindowsEvents) {

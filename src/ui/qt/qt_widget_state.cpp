@@ -227,8 +227,15 @@ void SetWidgetSelected(const WidgetRec& w, int value) {
 void AddWidgetItem(const WidgetRec& w, std::string_view text) {
   const QSignalBlocker block(w.widget);
   if (w.kind == WidgetKind::ComboBox) {
-    static_cast<QComboBox*>(w.widget)->addItem(ToQt(text));
-    FitCaption(w);
+    auto* combo = static_cast<ComboBoxWidget*>(w.widget);
+    const QString item = ToQt(text);
+    combo->addItem(item);
+    // The caption is fitted to the longest item: one no longer than those before leaves
+    // the fit as it is (a list of 100 numbers is fitted three times, not 100).
+    if (combo->count() == 1 || item.size() > combo->longestItem) {
+      combo->longestItem = item.size();
+      FitCaption(w);
+    }
   }
   if (w.kind == WidgetKind::TextEditor)
     static_cast<QPlainTextEdit*>(w.widget)->appendPlainText(ToQt(text));

@@ -77,7 +77,7 @@ QWidget* MakeText(const WidgetDesc& d, QWidget* parent) {
 }
 
 QWidget* MakeComboBox(const WidgetDesc& d, QWidget* parent, const EventSink& sink) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ComboBoxWidget(parent);
   combo->setEditable(false);
   // activated is raised by the user's choice only, never by the program's setters.
   QObject::connect(combo, &QComboBox::activated, combo,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <map>
@@ -24,6 +25,13 @@ struct WidgetRec {
   QLabel* caption = nullptr;       // buttons whose caption wraps: the label inside
   QButtonGroup* group = nullptr;   // option buttons
   QScrollArea* area = nullptr;     // a canvas inside a scroll area: that area
+};
+
+// A drop-down list that knows the length of its longest item, to which its caption is fitted.
+class ComboBoxWidget : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  qsizetype longestItem = 0;
 };
 
 // The up/down control: two small arrow buttons stepping a value within a range.
