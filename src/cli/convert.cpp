@@ -52,12 +52,7 @@ RawFont CurrentFont(const AppState& st) {
 std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format) {
   const std::string label =
       o.given & kName ? o.name : SourceLabel(st.fontNames[st.currentSlot].shortName, format);
-  std::string text;
-  for (const std::string& line : SourceTextLines(CurrentFont(st), format, label)) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return EncodeSourceText(text);
+  return EncodeSourceText(SourceFieldText(CurrentFont(st), format, label));
 }
 
 // The picture sheet at the scale in the display mode, as BMP (0) or PNG (1).

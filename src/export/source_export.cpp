@@ -1,8 +1,8 @@
 #include "export/source_export.h"
 
-#include "formats/source_text.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
+#include "formats/source_text.h"
 
 namespace gw {
 
@@ -32,14 +32,9 @@ ui::WindowDesc SourceExportDesc(ui::Point at) {
 void GenerateSourceText(App& app, ui::WindowId window, int format) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
-  std::string text;
   const std::string label = SourceLabel(st.fontNames[st.currentSlot].shortName, format);
-  for (const std::string& line : SourceTextLines(st.rawFont, format, label)) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
   // One replacement rather than a line at a time, so the field shows its first line.
-  app.gui.SetText(window, srcexport::kText, text);
+  app.gui.SetText(window, srcexport::kText, SourceFieldText(st.rawFont, format, label));
 }
 
 void SaveSourceText(App& app, ui::WindowId window) {

@@ -202,6 +202,15 @@ std::vector<std::string> SourceTextLines(const RawFont& font, int format, std::s
   return lines;
 }
 
+std::string SourceFieldText(const RawFont& font, int format, std::string_view label) {
+  std::string text;
+  for (const std::string& line : SourceTextLines(font, format, label)) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
 std::vector<std::uint8_t> EncodeSourceText(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   if (text.empty()) return bytes;

@@ -43,6 +43,9 @@ std::string SourceLabel(std::string_view fontName, int format);
 std::vector<std::string> SourceTextLines(const RawFont& font, int format,
                                          std::string_view label = "font");
 
+// Those lines joined by LF, as the export window's field holds them and its save reads them.
+std::string SourceFieldText(const RawFont& font, int format, std::string_view label = "font");
+
 // The bytes of a saved text: each line of the text (lines end at LF, CR LF or CR) as UTF-8,
 // followed by CR LF, the last line too. An empty text has no lines and gives no bytes.
 std::vector<std::uint8_t> EncodeSourceText(std::string_view text);
