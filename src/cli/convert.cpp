@@ -59,10 +59,7 @@ std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format
 std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
   AppState shown = st;
   shown.displayMode = o.mode;
-  const int scaleIndex = o.scale - 1;
-  const SheetSize size = SheetSizeAt(scaleIndex);
-  ui::PixelCanvas picture(size.width, size.height);
-  DrawFontSheet(picture, shown, scaleIndex);
+  const ui::PixelCanvas picture = FontSheetPicture(shown, o.scale - 1);
   Bytes bytes = kind == 0 ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return std::nullopt;
   return bytes;

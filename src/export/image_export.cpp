@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/file_name.h"
+#include "files/save_report.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_sheet.h"
 #include "formats/png_writer.h"
-#include "files/file_name.h"
-#include "files/save_report.h"
 
 namespace gw {
 
@@ -70,10 +70,7 @@ bool SaveSheet(App& app, int scaleIndex, const ImageFormat& format) {
   const std::string path = ImageSaveName(answer.path, answer.patternIndex, format.ending);
   // The saved picture is drawn afresh at exactly the sheet's size; it is the preview's picture,
   // since nothing it shows can change while the window is open.
-  const SheetSize size = SheetSizeAt(scaleIndex);
-  ui::PixelCanvas picture(size.width, size.height);
-  DrawFontSheet(picture, app.st, scaleIndex);
-  const std::vector<std::uint8_t> bytes = format.encode(picture);
+  const std::vector<std::uint8_t> bytes = format.encode(FontSheetPicture(app.st, scaleIndex));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return true;

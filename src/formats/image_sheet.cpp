@@ -9,6 +9,13 @@ std::string SheetSizeText(int scaleIndex) {
   return "Image size: " + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
+ui::PixelCanvas FontSheetPicture(const AppState& st, int scaleIndex) {
+  const SheetSize size = SheetSizeAt(scaleIndex);
+  ui::PixelCanvas picture(size.width, size.height);
+  DrawFontSheet(picture, st, scaleIndex);
+  return picture;
+}
+
 void DrawFontSheet(ui::PixelCanvas& canvas, const AppState& st, int scaleIndex) {
   const bool was = canvas.Blending();
   canvas.SetBlending(false);

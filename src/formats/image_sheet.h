@@ -15,4 +15,7 @@ std::string SheetSizeText(int scaleIndex);
 // display colours, with its top-left corner at (0, 0). What the sheet does not cover is black.
 void DrawFontSheet(ui::PixelCanvas& canvas, const AppState& st, int scaleIndex);
 
+// The picture the image export saves: the sheet drawn as above at exactly its size.
+ui::PixelCanvas FontSheetPicture(const AppState& st, int scaleIndex);
+
 }  // namespace gw
