@@ -51,6 +51,7 @@ struct ExportRegion {
   int startY = 0;
   int width = 4;
   int height = 4;
+  bool operator==(const ExportRegion&) const = default;
 };
 
 // A region is framed and exported only when it ends before the last column and the last row:
