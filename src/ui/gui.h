@@ -117,6 +117,9 @@ struct MouseState {
 };
 
 using Handler = std::function<Reply(const Event&)>;
+// Work for the moments the program waits: answers in how many milliseconds it wants to be
+// called again even when no event comes; below 0, not before the next event.
+using IdleHandler = std::function<int()>;
 
 // The toolkit as the program sees it: windows built from descriptions, widgets addressed by
 // (window, widget id), canvases as pixel buffers, and the event loops. The Qt implementation
@@ -172,6 +175,11 @@ class Gui {
   // Close; every other event, timer ticks included, is dropped meanwhile. It also ends when
   // the window is closed; it never closes the window itself.
   virtual void RunModal(WindowId window, const Handler& handler) = 0;
+  // Called whenever the event loop has handled every event there is and is about to wait, but
+  // never while a handler runs (a modal loop's handler, or the one that opened it, included)
+  // nor while a standard dialog is open, so it always sees the state between whole events.
+  // One handler at a time; an empty one takes it away.
+  virtual void SetIdleHandler(IdleHandler handler) = 0;
 };
 
 }  // namespace gw::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -387,6 +388,47 @@ TEST(QtGuiTest, EventsRaisedInsideAHandlerWaitForItToReturn) {
   });
   EXPECT_EQ(log,
             (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "begin 3", "end 3"}));
+}
+
+TEST(QtGuiTest, TheIdleHandlerRunsWhenTheLoopWaitsAndNeverInsideAHandler) {
+  QtGui gui;
+  const WindowId win = gui.OpenWindow(Window({}));
+  auto deliver = [&](int id) {
+    Event e;
+    e.window = win;
+    e.id = id;
+    gui.Deliver(e);
+  };
+  bool inHandler = false;
+  int handled = 0;
+  QElapsedTimer clock;
+  clock.start();
+  // Asks to be called again at 60 ms, when no event will come any more: only its own wake-up
+  // can bring that call. An event early on shows it is not called inside the handler.
+  gui.SetIdleHandler([&] {
+    EXPECT_FALSE(inHandler);
+    if (clock.elapsed() >= 60) {
+      QTimer::singleShot(0, [&] { deliver(2); });
+      return -1;
+    }
+    return static_cast<int>(60 - clock.elapsed());
+  });
+  QTimer::singleShot(5, [&] { deliver(1); });
+  QTimer::singleShot(3000, [&] { deliver(3); });  // only when the wake-up never came
+  gui.Run([&](const Event& e) {
+    inHandler = true;
+    ++handled;
+    // A loop that waits inside the handler, as a dialog's would.
+    QEventLoop wait;
+    QTimer::singleShot(20, &wait, &QEventLoop::quit);
+    wait.exec();
+    inHandler = false;
+    EXPECT_NE(e.id, 3);
+    return e.id == 1 ? Reply::Continue : Reply::Close;
+  });
+  gui.SetIdleHandler({});
+  EXPECT_EQ(handled, 2);
+  EXPECT_LT(clock.elapsed(), 3000);
 }
 
 TEST(QtGuiTest, AWindowClosedFromItsOwnEventIsGoneAndHarmless) {

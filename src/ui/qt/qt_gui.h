@@ -64,6 +64,7 @@ class QtGui : public Gui {
 
   void Run(const Handler& route) override;
   void RunModal(WindowId window, const Handler& handler) override;
+  void SetIdleHandler(IdleHandler handler) override;
 
   // The Qt objects behind a window and its widgets (nullptr when there is none), for the
   // dialogs and for tests.
@@ -113,6 +114,8 @@ class QtGui : public Gui {
   WindowId WindowOf(const QWidget* topLevel) const;
   void RunLevel(Level& level);
   void Finish(Level& level);
+  // The event loop is about to wait: the idle handler's turn, when nothing is running.
+  void Waiting();
 
   std::map<WindowId, std::unique_ptr<WindowRec>> windows;
   std::vector<QPointer<QWidget>> closing;  // closed windows waiting for deferred deletion
@@ -121,6 +124,10 @@ class QtGui : public Gui {
   WindowId next = 1;
   PixelCanvas scratch;  // what BeginDrawing hands out for a widget that is not a canvas
   std::unique_ptr<KeyFilter> keyFilter;
+  IdleHandler idle;
+  bool idling = false;
+  // Wakes the waiting loop when the idle handler asked to be called again.
+  std::unique_ptr<QTimer> wake;
 };
 
 }  // namespace gw::ui

@@ -1,8 +1,11 @@
 // The event loops of the Qt toolkit layer: delivery to the running handler, the program's
 // loop and modal loops, and the raw key events.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "ui/qt/qt_gui.h"
 
@@ -49,10 +52,14 @@ class QtGui::KeyFilter : public QObject {
   QPointer<QWidget> lastReceiver;
 };
 
-QtGui::QtGui() : keyFilter(std::make_unique<KeyFilter>(*this)) {
+QtGui::QtGui() : keyFilter(std::make_unique<KeyFilter>(*this)), wake(std::make_unique<QTimer>()) {
   // Windows close only when the program says so, never by Qt's own accounting.
   QApplication::setQuitOnLastWindowClosed(false);
   qApp->installEventFilter(keyFilter.get());
+  // The timer's tick needs no slot: being an event, it lets the loop run and wait again.
+  wake->setSingleShot(true);
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   keyFilter.get(), [this] { Waiting(); });
 }
 
 QtGui::~QtGui() {
@@ -108,6 +115,24 @@ void QtGui::Run(const Handler& route) {
   Level level;
   level.handler = &route;
   RunLevel(level);
+}
+
+void QtGui::SetIdleHandler(IdleHandler handler) {
+  idle = std::move(handler);
+  if (!idle) wake->stop();
+}
+
+void QtGui::Waiting() {
+  if (!idle || idling || dialogDepth > 0 || levels.empty()) return;
+  for (const Level* level : levels)
+    if (level->busy) return;
+  idling = true;
+  const int again = idle();
+  idling = false;
+  if (again < 0)
+    wake->stop();
+  else
+    wake->start(std::max(again, 1));
 }
 
 void QtGui::RunModal(WindowId window, const Handler& handler) {

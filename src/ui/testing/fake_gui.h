@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gui.h"
@@ -68,9 +69,13 @@ class FakeGui : public Gui {
   // Take queued events until the handler answers Close or the queue runs dry.
   void Run(const Handler& route) override;
   void RunModal(WindowId window, const Handler& handler) override;
+  void SetIdleHandler(IdleHandler handler) override { idle = std::move(handler); }
 
   // Test side.
   void Post(const Event& e) { queue.push_back(e); }
+  // What the real loop does when it waits: calls the idle handler and gives its answer; -1
+  // when there is none.
+  int Idle() { return idle ? idle() : -1; }
   // What the real widget does on a user's click: toggles a check box, selects an option
   // button, then reports the Widget event. Returns that event.
   Event Click(WindowId window, int widget);
@@ -88,6 +93,7 @@ class FakeGui : public Gui {
   WindowId active = 0;
   int modalDepth = 0;
   int modalRunsOfModelessWindows = 0;  // RunModal of a window not described as modal
+  IdleHandler idle;
 
  private:
   WindowId next = 1;
