@@ -1,4 +1,5 @@
 // Glyphwright: an editor for Atari 8-bit character sets.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "files/recovery_files.h"
 #include "ui/qt/qt_program.h"
 
 namespace {
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
           const std::filesystem::path whole = std::filesystem::absolute(file, error);
           files.push_back(error ? file : whole.string());
         }
-        return gw::RunProgram(gui, dialogs, files);
+        return gw::RunProgram(
+            gui, dialogs, files,
+            gw::RecoveryFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
       });
 }

@@ -17,8 +17,10 @@ void Startup(App& app);
 ui::Reply RouteEvent(App& app, const ui::Event& event);
 // The handler of the main window.
 ui::Reply MainDispatch(App& app, const ui::Event& event);
-// Start-up, the opening of the files named on the command line, the event loop, and the end:
-// returns the exit status, 0.
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {});
+// Start-up, the offer of work left by a program that was stopped, the opening of the files
+// named on the command line, the event loop with a recovery copy kept in `recoveryFolder`
+// (none when it is empty), and the end, which removes the copy: returns the exit status, 0.
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {},
+               const std::string& recoveryFolder = {});
 
 }  // namespace gw

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <string>
 
 #include "app/open_files.h"
 #include "app/program.h"
+#include "app/recovery.h"
 #include "context/main_window.h"
 #include "sets/animation.h"
 
@@ -44,11 +46,22 @@ ui::Reply RouteEvent(App& app, const ui::Event& e) {
   return ui::Reply::Continue;
 }
 
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files) {
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files,
+               const std::string& recoveryFolder) {
   App app(gui, dialogs);
   Startup(app);
+  RecoveryKeeper keeper(recoveryFolder);
+  const bool restored = OfferLeftCopies(app, keeper);
   if (!files.empty()) OpenFiles(app, files, 1);
+  // What the program starts with is in files already; a copy is for what changes from here.
+  if (!restored) keeper.Settle(app.st);
+  gui.SetIdleHandler([&] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return keeper.Idle(app.st, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  });
   gui.Run([&app](const ui::Event& e) { return RouteEvent(app, e); });
+  gui.SetIdleHandler({});
+  keeper.Remove();
   if (gui.IsOpen(app.st.mainWindow)) gui.CloseWindow(app.st.mainWindow);
   return 0;
 }

@@ -60,6 +60,9 @@ struct AppState {
   int clickSkip = 0;
   AnimationState animation;
   std::string projectPath;
+  // The project file that work brought back after a crash belonged to; ProjectPath stays empty
+  // after a restore, so that the next save asks, and its dialog offers this name.
+  std::string restoredProjectPath;
 
   // Settings of tool windows, kept while they are closed.
   int viewGrid = kOff;

@@ -41,21 +41,27 @@ LoadResult LoadProjectFromFile(App& app, const std::string& path) {
     app.dialogs.Message("Error!", "This file is not project GWR!");
     return LoadResult::Refused;
   }
-  ApplyProject(st, *project);
+  ShowProject(app, *project);
   st.projectPath = path;
   ShowProjectName(app);
+  return LoadResult::Loaded;
+}
+
+void ShowProject(App& app, const Project& project) {
+  AppState& st = app.st;
+  ApplyProject(st, project);
   RefreshColourPanel(app);
   app.gui.SetText(st.mainWindow, mw::kFontLabel, "1");
   app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
-  return LoadResult::Loaded;
 }
 
 void SaveProject(App& app, const std::string& mode) {
   AppState& st = app.st;
   std::string name = st.projectPath;
   if (mode == kSaveAsMode || st.projectPath.empty()) {
-    const std::string offered =
-        mode == kSaveAsMode || !st.projectPath.empty() ? st.projectPath : kDefaultName;
+    // Work brought back after a crash is offered under the name of the project it came from.
+    const std::string& known = st.projectPath.empty() ? st.restoredProjectPath : st.projectPath;
+    const std::string offered = mode == kSaveAsMode || !known.empty() ? known : kDefaultName;
     name = app.dialogs.SaveFile({kSaveTitle, offered, kPatterns, 0}).path;
   }
   if (name.empty()) return;

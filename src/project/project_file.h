@@ -15,8 +15,14 @@ void LoadProject(App& app);
 // The load without the dialog: the file at `path` replaces the project data and becomes the
 // current project file, or is refused with the same message. The caller redraws.
 LoadResult LoadProjectFromFile(App& app, const std::string& path);
+// What a load does with a decoded project, less the project file's name: the stores replaced,
+// slot 1 current in its own colours, the colour panel, the font number and name shown. The
+// caller redraws.
+void ShowProject(App& app, const Project& project);
 // Saves the project: mode "zapiszjako" always asks for a name; any other mode saves into
-// ProjectPath when one is known, else asks. ".proj" is appended unless the name ends with it.
+// ProjectPath when one is known, else asks. The dialog offers ProjectPath, or while that is
+// empty the project restored work came from, else "default.proj" for Save. ".proj" is
+// appended unless the name ends with it.
 // A file that cannot be written gets an "Error!" box and ProjectPath stays as it was.
 void SaveProject(App& app, const std::string& mode);
 

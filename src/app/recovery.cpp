@@ -1,0 +1,204 @@
+#include "app/recovery.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "colour/colour_panel.h"
+#include "context/main_window.h"
+#include "files/atomic_save.h"
+#include "files/file_name.h"
+#include "files/read_file.h"
+#include "formats/project_format.h"
+#include "project/project_file.h"
+
+namespace gw {
+
+namespace {
+
+// A copy read back whole: the project and the side file that goes with it.
+struct LeftCopy {
+  Project project;
+  RecoverySide side;
+};
+
+// nullopt when the side file is missing or foreign, or the project copy it names is not the
+// one it was written with.
+std::optional<LeftCopy> ReadLeftCopy(const RecoveryClaim& claim) {
+  const auto sideBytes = ReadFileStart(claim.SidePath(), kRecoverySideMaxSize + 1);
+  if (!sideBytes) return std::nullopt;
+  std::optional<RecoverySide> side = DecodeRecoverySide(*sideBytes);
+  if (!side) return std::nullopt;
+  const auto bytes = ReadFileStart(claim.ProjectPath(side->projectCopy), kProjectMaxSize + 1);
+  if (!bytes || bytes->size() != side->projectSize || RecoveryHash(*bytes) != side->projectHash)
+    return std::nullopt;
+  std::optional<Project> project = DecodeProject(*bytes);
+  if (!project) return std::nullopt;
+  return LeftCopy{std::move(*project), std::move(*side)};
+}
+
+// The project copy worth keeping: the one the side file names, else the newer one there is.
+std::string KeptProjectCopy(const RecoveryClaim& claim) {
+  if (const auto bytes = ReadFileStart(claim.SidePath(), kRecoverySideMaxSize + 1))
+    if (const auto side = DecodeRecoverySide(*bytes))
+      if (FileWrittenAt(claim.ProjectPath(side->projectCopy)))
+        return claim.ProjectPath(side->projectCopy);
+  const auto first = FileWrittenAt(claim.ProjectPath(0));
+  const auto second = FileWrittenAt(claim.ProjectPath(1));
+  if (!first && !second) return {};
+  return !second || (first && *first >= *second) ? claim.ProjectPath(0) : claim.ProjectPath(1);
+}
+
+// Moves the copy's project bytes aside where "Open project" finds them and removes the rest;
+// the new name, or empty when there was nothing to keep or it could not be moved (then the
+// copy stays as it is for the next start).
+std::string SetAside(RecoveryClaim& claim) {
+  const std::string kept = KeptProjectCopy(claim);
+  if (kept.empty()) {
+    claim.Remove();
+    return {};
+  }
+  const std::string moved = MoveAside(kept, FileWrittenAt(kept).value_or(0));
+  if (!moved.empty()) claim.Remove();
+  return moved;
+}
+
+std::string LocalTime(std::time_t when) {
+  std::tm local{};
+  char text[32] = "";
+  if (::localtime_r(&when, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+void Restore(App& app, const LeftCopy& copy) {
+  AppState& st = app.st;
+  const RecoverySide& side = copy.side;
+  ShowProject(app, copy.project);
+  st.restoredProjectPath = side.projectPath;
+  for (int s = 1; s <= kSlots; ++s) st.fontNames[s].path = side.fontPaths[s];
+  st.exportRegion = side.exportRegion;
+  if (side.currentSlot != st.currentSlot) {
+    ExchangeSlotColours(st, st.currentSlot, side.currentSlot);
+    st.currentSlot = side.currentSlot;
+    app.gui.SetText(st.mainWindow, mw::kFontLabel, std::to_string(st.currentSlot));
+    app.gui.SetStatusText(st.mainWindow, mw::kFontField,
+                          "Font: " + st.fontNames[st.currentSlot].shortName);
+  }
+  // The mode button's own change, so that the button and the mouse buttons' registers follow.
+  if (side.displayMode != st.displayMode) ChangeDisplayMode(app);
+  RefreshColourPanel(app);
+  const std::string name = FileNamePart(side.projectPath, kFolderSeparator);
+  app.gui.SetStatusText(st.mainWindow, mw::kProjectField,
+                        "Project: " + (name.empty() ? "" : name + " ") +
+                            "(work restored, not saved yet)");
+  RedrawAll(app);
+}
+
+}  // namespace
+
+RecoverySnapshot SnapshotOf(const AppState& st) {
+  RecoverySnapshot snap;
+  snap.project = EncodeProject(st);
+  RecoverySide& side = snap.side;
+  side.currentSlot = st.currentSlot;
+  side.displayMode = st.displayMode;
+  side.exportRegion = st.exportRegion;
+  side.projectPath = st.projectPath.empty() ? st.restoredProjectPath : st.projectPath;
+  for (int s = 1; s <= kSlots; ++s) side.fontPaths[s] = st.fontNames[s].path;
+  return snap;
+}
+
+RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing)
+    : folder(std::move(folder)), timing(timing) {}
+
+void RecoveryKeeper::Settle(const AppState& st) {
+  if (folder.empty()) return;
+  settled = SnapshotOf(st);
+  seen = settled;
+  pendingSince = -1;
+}
+
+void RecoveryKeeper::Adopt(RecoveryClaim left, int projectCopy, const AppState& st) {
+  claim = std::move(left);
+  copy = projectCopy;
+  Settle(st);
+}
+
+int RecoveryKeeper::Idle(const AppState& st, std::int64_t now) {
+  if (folder.empty()) return -1;
+  if (looked && now - lastLook < timing.checkMs)
+    return static_cast<int>(lastLook + timing.checkMs - now);
+  looked = true;
+  lastLook = now;
+  RecoverySnapshot snap = SnapshotOf(st);
+  if (!(snap == seen)) {
+    seen = std::move(snap);
+    lastChange = now;
+  }
+  if (seen == settled) {
+    pendingSince = -1;
+    return -1;
+  }
+  if (pendingSince < 0) pendingSince = lastChange;
+  if (now - lastChange >= timing.quietMs || now - pendingSince >= timing.longestMs) {
+    if (Write(seen))
+      ++writes;
+    else
+      ++failures;
+    settled = seen;
+    pendingSince = -1;
+    return -1;
+  }
+  return static_cast<int>(
+      std::min(lastChange + timing.quietMs, pendingSince + timing.longestMs) - now);
+}
+
+bool RecoveryKeeper::Write(const RecoverySnapshot& snap) {
+  if (!claim.Held()) {
+    if (!MakePrivateFolder(folder)) return false;
+    claim = RecoveryClaim::Make(folder);
+    if (!claim.Held()) return false;
+  }
+  // The project copy first, into the one the side file does not name: until the new side file
+  // is in place, the old one still pairs with the bytes it was written with.
+  const int next = 1 - copy;
+  if (!SaveFileAtomically(claim.ProjectPath(next), snap.project)) return false;
+  RecoverySide side = snap.side;
+  side.projectCopy = next;
+  side.projectSize = static_cast<std::uint32_t>(snap.project.size());
+  side.projectHash = RecoveryHash(snap.project);
+  if (!SaveFileAtomically(claim.SidePath(), EncodeRecoverySide(side))) return false;
+  copy = next;
+  return true;
+}
+
+void RecoveryKeeper::Remove() {
+  claim.Remove();
+}
+
+bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
+  if (keeper.Folder().empty()) return false;
+  for (RecoveryClaim& claim : ClaimLeftCopies(keeper.Folder())) {
+    const std::optional<LeftCopy> copy = ReadLeftCopy(claim);
+    if (!copy) {
+      const std::string kept = SetAside(claim);
+      if (!kept.empty())
+        app.dialogs.Message("Error!",
+                            "The work that was not saved could not be restored: its copy is "
+                            "damaged.\nIt was kept as " +
+                                kept);
+      continue;
+    }
+    const std::string when = LocalTime(claim.WrittenAt().value_or(0));
+    if (app.dialogs.Question("Restore...", "Restore the work that was not saved (" + when + ")?")) {
+      Restore(app, *copy);
+      keeper.Adopt(std::move(claim), copy->side.projectCopy, app.st);
+      // Older copies wait for the next start.
+      return true;
+    }
+    SetAside(claim);
+  }
+  return false;
+}
+
+}  // namespace gw

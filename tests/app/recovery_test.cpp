@@ -1,0 +1,443 @@
+#include "app/recovery.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <regex>
+
+#include "context/main_window.h"
+#include "project/project_file.h"
+#include "started_app.h"
+
+namespace gw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program started after the one of the test fixture was stopped: a window, dialogs and a
+// state of its own.
+struct NextStart {
+  ui::FakeGui gui;
+  ui::ScriptedDialogs dialogs;
+  App app{gui, dialogs};
+  explicit NextStart(std::deque<bool> answers = {}) {
+    dialogs.answers = std::move(answers);
+    Startup(app);
+  }
+  std::string Status(int field) const { return gui.StatusText(app.st.mainWindow, field); }
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const auto& a : dialogs.asked) asked.push_back(a.kind + " " + a.title + ": " + a.text);
+    return asked;
+  }
+};
+
+struct Recovery : FileTestApp {
+  std::string folder;
+  void SetUp() override {
+    FileTestApp::SetUp();
+    folder = Path("state/glyphwright");
+  }
+
+  void Route(const ui::Event& e) { RouteEvent(app, e); }
+  void Menu(int id) { Route({st.mainWindow, ui::EventKind::Menu, id}); }
+  // Work of every kind a copy keeps, some of it through the program's own commands.
+  void Work() {
+    st.fonts.SetPixel(1, 65, 3, 4, 1);
+    st.fonts.SetPixel(7, 2, 0, 0, 1);
+    st.sets.Set(12)[7] = 0x41;
+    st.view.At(59, 39) = 200;
+    st.colours[kPf2].value = 0x96;
+    st.colours[kPf2].display = Rgb(1, 2, 3);
+    st.fontNames[2] = {"hero.fnt", Path("fonts/hero.fnt")};
+    st.exportRegion = {3, 4, 20, 30};
+    st.projectPath = Path("work.proj");
+    Menu(mw::kNextFontItem);
+    Menu(mw::kNextFontItem);  // slot 3, with slot 1's colours kept in its entry
+    st.colours[kLum].display = Rgb(9, 9, 9);
+    Route(gui.Click(st.mainWindow, mw::kModeButton));  // GFX
+  }
+  // Files in the folder, but the lock files of running programs.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> Recovered() const {
+    std::vector<std::string> names;
+    for (const std::string& n : Files())
+      if (n.rfind("recovered-", 0) == 0) names.push_back(n);
+    return names;
+  }
+  // A copy of the fixture's state written as a program keeps it, then left behind as by a kill.
+  // The keeper goes without Remove(), as at a kill: its claim is let go, its files stay.
+  void LeaveCopy() { LeaveCopyOf(st, folder); }
+  static void LeaveCopyOf(const AppState& work, const std::string& folder) {
+    RecoveryKeeper keeper(folder);
+    keeper.Settle(AppState{});
+    EXPECT_EQ(keeper.Idle(work, 0), 1000);
+    keeper.Idle(work, 1000);
+    EXPECT_EQ(keeper.Writes(), 1);
+  }
+  std::string FileEndingWith(const std::string& ending) const {
+    for (const std::string& n : Files())
+      if (n.size() > ending.size() && n.compare(n.size() - ending.size(), ending.size(), ending) == 0)
+        return folder + "/" + n;
+    return {};
+  }
+};
+
+TEST_F(Recovery, CopiesWithinTwoSecondsOfAChangeAndEveryTenWhileChangesGoOn) {
+  RecoveryKeeper keeper(folder);
+  keeper.Settle(st);
+  // The toolkit's part: an idle call after each event and when a wake-up asked for comes due.
+  std::int64_t wakeAt = -1;
+  std::vector<std::int64_t> written;
+  auto idle = [&](std::int64_t now) {
+    const int before = keeper.Writes();
+    const int again = keeper.Idle(st, now);
+    if (keeper.Writes() > before) written.push_back(now);
+    wakeAt = again < 0 ? -1 : now + again;
+  };
+  auto runUntil = [&](std::int64_t end) {
+    while (wakeAt >= 0 && wakeAt <= end) idle(wakeAt);
+  };
+  // Nothing changed: nothing is written, and no folder is made.
+  idle(0);
+  runUntil(5000);
+  EXPECT_TRUE(written.empty());
+  EXPECT_FALSE(fs::exists(folder));
+  // One change: written once, within 2 s.
+  runUntil(6000);
+  st.sets.Set(1)[0] = 5;
+  idle(6000);
+  runUntil(20000);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_LE(written[0] - 6000, 2000);
+  // A change every 100 ms for 30 s, each with its event: a copy at least every 10 s, and one
+  // within 2 s of the last change.
+  written.clear();
+  for (std::int64_t t = 30000; t < 60000; t += 100) {
+    runUntil(t);
+    st.view.At(static_cast<int>(t / 100 % kViewColumns), 0) = static_cast<int>(t / 100 % 100);
+    idle(t);
+  }
+  runUntil(80000);
+  ASSERT_GE(written.size(), 3u);
+  EXPECT_LE(written.front() - 30000, 10000);
+  for (std::size_t i = 1; i < written.size(); ++i) EXPECT_LE(written[i] - written[i - 1], 10000);
+  EXPECT_LE(written.back() - 59900, 2000);
+  EXPECT_GE(written.back(), 59900);
+  // Back to what was written last is no change.
+  const int writes = keeper.Writes();
+  const int cell = st.view.At(0, 0);
+  st.view.At(0, 0) = 77;
+  idle(90000);
+  st.view.At(0, 0) = cell;
+  idle(90300);
+  runUntil(100000);
+  EXPECT_EQ(keeper.Writes(), writes);
+}
+
+TEST_F(Recovery, YesBringsBackEveryStoreAndTheSideFilesSettings) {
+  Work();
+  const RecoverySnapshot before = SnapshotOf(st);
+  const SlotPalette slot1 = st.slotColours[1];
+  LeaveCopy();
+
+  NextStart next({true});
+  RecoveryKeeper keeper(folder);
+  EXPECT_TRUE(OfferLeftCopies(next.app, keeper));
+  ASSERT_EQ(next.Asked().size(), 1u);
+  EXPECT_TRUE(std::regex_match(
+      next.Asked()[0],
+      std::regex(R"(question Restore\.\.\.: Restore the work that was not saved )"
+                 R"(\(\d{4}-\d\d-\d\d \d\d:\d\d\)\?)")))
+      << next.Asked()[0];
+
+  const AppState& back = next.app.st;
+  EXPECT_EQ(SnapshotOf(back), before);
+  EXPECT_EQ(back.currentSlot, 3);
+  EXPECT_EQ(back.colours.Display(kLum), Rgb(9, 9, 9));
+  EXPECT_EQ(back.slotColours[1], slot1);
+  EXPECT_EQ(back.displayMode, DisplayMode::Gfx);
+  EXPECT_EQ(next.gui.Text(back.mainWindow, mw::kModeButton), "Change FONT");
+  EXPECT_EQ(next.gui.Text(back.mainWindow, mw::kFontLabel), "3");
+  EXPECT_EQ(next.Status(mw::kFontField), "Font: Empty.fnt");
+  EXPECT_EQ(back.fontNames[2].path, Path("fonts/hero.fnt"));
+  EXPECT_EQ(back.exportRegion, (ExportRegion{3, 4, 20, 30}));
+  // The work is not in the project file: Save asks, offering that file's name.
+  EXPECT_EQ(back.projectPath, "");
+  EXPECT_EQ(next.Status(mw::kProjectField), "Project: work.proj (work restored, not saved yet)");
+  SaveProject(next.app, "zapisz");
+  EXPECT_EQ(next.dialogs.asked.back().defaultFile, Path("work.proj"));
+
+  // The copy is this program's own now: another start finds nothing to offer, and a normal
+  // end removes it.
+  NextStart third;
+  RecoveryKeeper other(folder);
+  EXPECT_FALSE(OfferLeftCopies(third.app, other));
+  EXPECT_TRUE(third.dialogs.asked.empty());
+  keeper.Remove();
+  EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+TEST_F(Recovery, NoKeepsTheWorkAsAProjectAndStartsAsUsual) {
+  Work();
+  LeaveCopy();
+  NextStart next({false});
+  const NextStart usual;
+  RecoveryKeeper keeper(folder);
+  EXPECT_FALSE(OfferLeftCopies(next.app, keeper));
+  EXPECT_EQ(SnapshotOf(next.app.st), SnapshotOf(usual.app.st));
+  EXPECT_EQ(next.Status(mw::kProjectField), usual.Status(mw::kProjectField));
+  const std::vector<std::string> kept = Recovered();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Files(), kept);  // the rest of the copy is gone
+
+  // "Open project" finds the work there, as it was but for what only the side file holds.
+  ASSERT_EQ(LoadProjectFromFile(next.app, folder + "/" + kept[0]), LoadResult::Loaded);
+  AppState expected = st;
+  ExchangeSlotColours(expected, 3, 1);
+  expected.currentSlot = 1;
+  EXPECT_EQ(SnapshotOf(next.app.st).project, SnapshotOf(expected).project);
+}
+
+TEST_F(Recovery, ADamagedOrForeignCopyIsKeptAsideWithAMessageNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& side, const std::string& project)> harm;
+  };
+  const Case cases[] = {
+      {"side file of another kind", [](auto& side, auto&) { Write(side, Bytes(40, 'x')); }},
+      {"side file cut short",
+       [](auto& side, auto&) {
+         Bytes b = Read(side);
+         b.resize(b.size() - 1);
+         Write(side, b);
+       }},
+      {"side file missing", [](auto& side, auto&) { fs::remove(side); }},
+      {"project copy changed",
+       [](auto&, auto& project) {
+         Bytes b = Read(project);
+         b[5000] ^= 1;
+         Write(project, b);
+       }},
+  };
+  Work();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    LeaveCopy();
+    const std::string project = FileEndingWith(".proj");
+    ASSERT_FALSE(project.empty());
+    c.harm(FileEndingWith(".side"), project);
+
+    NextStart next({true});
+    const NextStart usual;
+    RecoveryKeeper keeper(folder);
+    EXPECT_FALSE(OfferLeftCopies(next.app, keeper));
+    const std::vector<std::string> kept = Recovered();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(next.Asked(),
+              std::vector<std::string>{
+                  "message Error!: The work that was not saved could not be restored: its copy "
+                  "is damaged.\nIt was kept as " +
+                  folder + "/" + kept[0]});
+    EXPECT_EQ(SnapshotOf(next.app.st), SnapshotOf(usual.app.st));
+    EXPECT_EQ(Files(), kept);
+  }
+}
+
+// The project copies go by turns, so a kill after the next one is written but before its side
+// file leaves the side file with the copy it was written for.
+TEST_F(Recovery, AKillWhileACopyIsWrittenLeavesTheCopyBefore) {
+  Work();
+  LeaveCopy();
+  const RecoverySnapshot first = SnapshotOf(st);
+  const std::string written = FileEndingWith("-0.proj");
+  ASSERT_FALSE(written.empty());
+  st.sets.Set(100)[24] = 9;
+  Write(written.substr(0, written.size() - 7) + "-1.proj", SnapshotOf(st).project);
+
+  NextStart next({true});
+  RecoveryKeeper keeper(folder);
+  EXPECT_TRUE(OfferLeftCopies(next.app, keeper));
+  EXPECT_EQ(SnapshotOf(next.app.st), first);
+  // The next copy of this program goes into the other one.
+  next.app.st.sets.Set(1)[1] = 1;
+  keeper.Idle(next.app.st, 0);
+  keeper.Idle(next.app.st, 1000);
+  EXPECT_EQ(Read(written), first.project);
+}
+
+TEST_F(Recovery, TwoRunningProgramsKeepACopyEach) {
+  RecoveryKeeper mine(folder);
+  mine.Settle(AppState{});
+  Work();
+  mine.Idle(st, 0);
+  mine.Idle(st, 1000);
+  NextStart second;
+  RecoveryKeeper theirs(folder);
+  EXPECT_FALSE(OfferLeftCopies(second.app, theirs));
+  EXPECT_TRUE(second.dialogs.asked.empty());
+  theirs.Settle(second.app.st);
+  second.app.st.sets.Set(2)[2] = 2;
+  theirs.Idle(second.app.st, 0);
+  theirs.Idle(second.app.st, 1000);
+  EXPECT_EQ(theirs.Writes(), 1);
+  const std::vector<std::string> files = Files();
+  EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                          [](const std::string& n) { return n.ends_with(".side"); }),
+            2);
+  theirs.Remove();
+  mine.Remove();
+  EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+TEST_F(Recovery, AFailedWriteSaysNothingAndTriesAgainAtTheNextChange) {
+  fs::create_directories(Path("state"));
+  Write(folder, Bytes{1});  // a file where the folder should be
+  RecoveryKeeper keeper(folder);
+  keeper.Settle(st);
+  st.sets.Set(1)[1] = 1;
+  keeper.Idle(st, 0);
+  keeper.Idle(st, 1000);
+  EXPECT_EQ(keeper.FailedWrites(), 1);
+  keeper.Idle(st, 5000);
+  EXPECT_EQ(keeper.FailedWrites(), 1);  // the same state is not tried again
+  EXPECT_TRUE(dialogs.asked.empty());
+
+  fs::remove(folder);
+  st.sets.Set(1)[1] = 2;
+  keeper.Idle(st, 6000);
+  keeper.Idle(st, 7000);
+  EXPECT_EQ(keeper.Writes(), 1);
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// Unmounts what the test mounted, also when it fails half-way.
+struct Mounted {
+  std::vector<std::string> points;
+  ~Mounted() {
+    for (auto it = points.rbegin(); it != points.rend(); ++it) ::umount2(it->c_str(), MNT_DETACH);
+  }
+};
+
+// A full disk and a folder made read-only, on a small file system of their own where mounting
+// one is allowed: writing fails silently, and the last copy still brings back the work as it
+// was then.
+TEST_F(Recovery, AFullDiskOrAReadOnlyFolderKeepsTheLastCopy) {
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full disk" : "read-only folder");
+    const std::string disk = Path(full ? "full" : "readonly");
+    fs::create_directories(disk);
+    Mounted mounted;
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=96k") != 0)
+      GTEST_SKIP() << "no file system of its own can be mounted here";
+    mounted.points.push_back(disk);
+    folder = disk + "/glyphwright";
+    RecoveryKeeper keeper(folder);
+    keeper.Settle(AppState{});
+    AppState work;
+    work.sets.Set(3)[3] = 3;
+    keeper.Idle(work, 0);
+    keeper.Idle(work, 1000);
+    ASSERT_EQ(keeper.Writes(), 1);
+    const RecoverySnapshot saved = SnapshotOf(work);
+    if (full) {
+      Write(disk + "/filler", Bytes(200 * 1024, 0));  // as much as fits
+    } else {
+      // The same files seen through a read-only mount: the claim's lock stays open meanwhile.
+      ASSERT_EQ(::mount(disk.c_str(), disk.c_str(), nullptr, MS_BIND, nullptr), 0);
+      mounted.points.push_back(disk);
+      ASSERT_EQ(::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+                0);
+    }
+    for (int i = 0; i < 3; ++i) {
+      work.sets.Set(4)[i] = i;
+      keeper.Idle(work, 2000 + 2000 * i);
+      keeper.Idle(work, 3000 + 2000 * i);
+    }
+    EXPECT_EQ(keeper.Writes(), 1);
+    EXPECT_EQ(keeper.FailedWrites(), 3);
+    EXPECT_TRUE(dialogs.asked.empty());
+    keeper = RecoveryKeeper(folder);  // killed
+    if (full) {
+      fs::remove(disk + "/filler");
+    } else {
+      ::umount2(disk.c_str(), MNT_DETACH);
+      mounted.points.pop_back();
+    }
+
+    NextStart next({true});
+    RecoveryKeeper again(folder);
+    EXPECT_TRUE(OfferLeftCopies(next.app, again));
+    EXPECT_EQ(SnapshotOf(next.app.st), saved);
+    again.Remove();
+  }
+}
+
+TEST_F(Recovery, OlderCopiesAreOfferedWhenANewerOneIsRefused) {
+  st.sets.Set(1)[0] = 1;
+  LeaveCopy();
+  const RecoverySnapshot older = SnapshotOf(st);
+  // The side file's time says which is newer.
+  for (const std::string& n : Files()) {
+    const timespec old[2] = {{1000000, 0}, {1000000, 0}};
+    ::utimensat(AT_FDCWD, (folder + "/" + n).c_str(), old, 0);
+  }
+  st.sets.Set(1)[0] = 2;
+  LeaveCopy();
+
+  NextStart next({false, true});
+  RecoveryKeeper keeper(folder);
+  EXPECT_TRUE(OfferLeftCopies(next.app, keeper));
+  EXPECT_EQ(next.dialogs.asked.size(), 2u);
+  EXPECT_EQ(SnapshotOf(next.app.st), older);
+  EXPECT_EQ(Recovered().size(), 1u);
+}
+
+TEST(RecoveryRun, ANormalEndRemovesTheCopyAndNoCopyChangesNothing) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("gw_recovery_run_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  // No copy: the start is the usual one, not a question more.
+  {
+    ui::FakeGui gui;
+    ui::ScriptedDialogs dialogs;
+    dialogs.answers = {true};
+    gui.Post({1, ui::EventKind::Close});
+    EXPECT_EQ(RunProgram(gui, dialogs, {}, folder.string()), 0);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Exit...");
+    EXPECT_FALSE(fs::exists(folder));
+  }
+  // A copy left behind: asked for, brought back, and gone after Exit... Yes.
+  AppState work;
+  work.sets.Set(5)[5] = 5;
+  Recovery::LeaveCopyOf(work, folder.string());
+  {
+    ui::FakeGui gui;
+    ui::ScriptedDialogs dialogs;
+    dialogs.answers = {true, true};
+    gui.Post({1, ui::EventKind::Close});
+    EXPECT_EQ(RunProgram(gui, dialogs, {}, folder.string()), 0);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].title, "Restore...");
+    EXPECT_EQ(dialogs.asked[1].title, "Exit...");
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace gw
