@@ -2,6 +2,7 @@
 
 #include "colour/colour_files.h"
 #include "context/file_kinds.h"
+#include "files/file_name.h"
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "project/project_file.h"
@@ -14,13 +15,14 @@ namespace gw {
 namespace {
 
 // Loads one file. When an "Error!" box naming the file is still to be shown, `why` holds its
-// reason; an unreadable file leaves the reason to the caller.
+// reason; an unreadable file leaves the reason to the caller. A font for which no slot is
+// left joins `slotless`, named in one box at the end.
 LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int firstSlot,
-                   std::string& why) {
+                   std::string& why, std::vector<std::string>& slotless) {
   switch (FileKindOf(path)) {
     case FileKind::Font:
       if (nextFontSlot > kSlots) {
-        why = "No font slot is left after slot " + std::to_string(kSlots);
+        slotless.push_back(FileNamePart(path, kFolderSeparator));
         return LoadResult::Refused;
       }
       return LoadFontFromFile(app, nextFontSlot++, path);
@@ -57,14 +59,23 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
 
 void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   int nextFontSlot = firstSlot;
+  std::vector<std::string> slotless;
   for (const std::string& path : paths) {
     std::string why;
-    const LoadResult result = OpenOne(app, path, nextFontSlot, firstSlot, why);
+    // Among several files, the message a load gives of its own says which file it is about.
+    if (paths.size() > 1) app.dialogs.messagePrefix = "Cannot open " + path + "\n";
+    const LoadResult result = OpenOne(app, path, nextFontSlot, firstSlot, why, slotless);
+    app.dialogs.messagePrefix.clear();
     // Shown before the next file's message box, if any, appears over it.
     if (result == LoadResult::Loaded) RedrawAll(app);
     if (result == LoadResult::Unreadable) why = UnreadableReason(path);
     if (!why.empty()) ReportCannotOpen(app.dialogs, path, why);
   }
+  if (slotless.empty()) return;
+  std::string names;
+  for (const std::string& name : slotless) names += (names.empty() ? "" : ", ") + name;
+  app.dialogs.Message(
+      "Error!", "No font slot is left after slot " + std::to_string(kSlots) + " for: " + names);
 }
 
 }  // namespace gw

@@ -12,8 +12,9 @@ namespace gw {
 // `firstSlot` and the slots after it, one each; a .fn2 into `firstSlot` and the slot after it;
 // a .set into the current set; .sets, .col and .ved into all sets, the colours and the view
 // map (the view editor opens to show it); a .proj as the current project file. A file its load
-// command refuses gets that command's message. A file of another kind, one that cannot be read
-// and one for which no font slot is left get an "Error!" box naming the file; the others still
+// command refuses gets that command's message, which names the file when several were given.
+// A file of another kind and one that cannot be read get an "Error!" box naming the file; the
+// fonts for which no slot is left are named together in one box at the end; the others still
 // load. Each file loaded is shown at once, before the message of a later one.
 void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot);
 

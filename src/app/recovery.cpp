@@ -88,9 +88,9 @@ void Restore(App& app, const LeftCopy& copy) {
   if (side.displayMode != st.displayMode) ChangeDisplayMode(app);
   RefreshColourPanel(app);
   const std::string name = FileNamePart(side.projectPath, kFolderSeparator);
-  app.gui.SetStatusText(st.mainWindow, mw::kProjectField,
-                        "Project: " + (name.empty() ? "" : name + " ") +
-                            "(work restored, not saved yet)");
+  app.gui.SetStatusText(
+      st.mainWindow, mw::kProjectField,
+      "Project: " + (name.empty() ? "" : name + " ") + "(work restored, not saved yet)");
   RedrawAll(app);
 }
 
@@ -149,8 +149,8 @@ int RecoveryKeeper::Idle(const AppState& st, std::int64_t now) {
     pendingSince = -1;
     return -1;
   }
-  return static_cast<int>(
-      std::min(lastChange + timing.quietMs, pendingSince + timing.longestMs) - now);
+  return static_cast<int>(std::min(lastChange + timing.quietMs, pendingSince + timing.longestMs) -
+                          now);
 }
 
 bool RecoveryKeeper::Write(const RecoverySnapshot& snap) {

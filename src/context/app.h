@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "context/app_state.h"
 #include "ui/dialogs.h"
@@ -21,12 +22,32 @@ struct RedrawEntries {
 // The handler of a modeless tool window: Close asks the event loop to close the window.
 using ToolHandler = std::function<ui::Reply(App&, const ui::Event&)>;
 
+// The dialogs as the handlers reach them: the program's own, with `messagePrefix` put before the
+// text of every message box while it is set, so that the messages of a load say which file
+// they are about when several files are opened at once.
+class AppDialogs : public ui::Dialogs {
+ public:
+  explicit AppDialogs(ui::Dialogs& d) : dialogs(d) {}
+  ui::FileAnswer OpenFile(const ui::FileRequest& r) override { return dialogs.OpenFile(r); }
+  ui::FileAnswer SaveFile(const ui::FileRequest& r) override { return dialogs.SaveFile(r); }
+  void Message(const std::string& title, const std::string& text) override {
+    dialogs.Message(title, messagePrefix + text);
+  }
+  bool Question(const std::string& title, const std::string& text) override {
+    return dialogs.Question(title, text);
+  }
+  std::string messagePrefix;
+
+ private:
+  ui::Dialogs& dialogs;
+};
+
 // The running program as its handlers see it: the state, the toolkit and the dialogs.
 struct App {
   App(ui::Gui& g, ui::Dialogs& d) : gui(g), dialogs(d) {}
   AppState st;
   ui::Gui& gui;
-  ui::Dialogs& dialogs;
+  AppDialogs dialogs;
   // Set by each tool window when it opens.
   ToolHandler setsViewerHandler;
   ToolHandler viewEditorHandler;

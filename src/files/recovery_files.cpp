@@ -51,9 +51,9 @@ bool GoodName(const std::string& name) {
 std::string ClaimNameOf(const std::string& file) {
   if (!StartsWith(file, kPrefix)) return {};
   std::string rest = file.substr(std::string(kPrefix).size());
-  for (const std::string& ending : {std::string(kLockEnding), std::string(kSideEnding),
-                                    std::string(kProjectEndings[0]),
-                                    std::string(kProjectEndings[1])}) {
+  for (const std::string& ending :
+       {std::string(kLockEnding), std::string(kSideEnding), std::string(kProjectEndings[0]),
+        std::string(kProjectEndings[1])}) {
     if (EndsWith(rest, ending)) {
       rest.resize(rest.size() - ending.size());
       return GoodName(rest) ? rest : std::string();
@@ -65,9 +65,9 @@ std::string ClaimNameOf(const std::string& file) {
 std::string NewName() {
   std::uint64_t random = 0;
   if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random)
-    random = static_cast<std::uint64_t>(
-                 std::chrono::steady_clock::now().time_since_epoch().count()) *
-             0x9E3779B97F4A7C15ull;
+    random =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) *
+        0x9E3779B97F4A7C15ull;
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string name = std::to_string(::getpid()) + "-";
   for (int i = 0; i < 10; ++i) {
@@ -127,7 +127,8 @@ int LockLeft(const std::string& folder, const std::string& lockPath) {
       ::close(fd);
       return -1;
     }
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::fstat(fd, &held) != 0 || ::lstat(lockPath.c_str(), &named) != 0 ||
         held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
       ::close(fd);
@@ -258,9 +259,10 @@ std::vector<RecoveryClaim> ClaimLeftCopies(const std::string& folder) {
     }
     claims.push_back(std::move(claim));
   }
-  std::stable_sort(claims.begin(), claims.end(), [](const RecoveryClaim& a, const RecoveryClaim& b) {
-    return a.WrittenAt().value_or(0) > b.WrittenAt().value_or(0);
-  });
+  std::stable_sort(claims.begin(), claims.end(),
+                   [](const RecoveryClaim& a, const RecoveryClaim& b) {
+                     return a.WrittenAt().value_or(0) > b.WrittenAt().value_or(0);
+                   });
   return claims;
 }
 
@@ -273,12 +275,12 @@ std::optional<std::time_t> FileWrittenAt(const std::string& path) {
 std::string MoveAside(const std::string& path, std::time_t when) {
   const auto slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  std::tm local {};
+  std::tm local{};
   char stamp[32] = "";
   if (::localtime_r(&when, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
   for (int n = 1; n < 1000; ++n) {
-    const std::string to = folder + "/recovered-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") +
-                           ".proj";
+    const std::string to =
+        folder + "/recovered-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".proj";
     const int error = LinkNew(path, to);
     if (error == EEXIST) continue;
     if (error != 0) return {};

@@ -198,9 +198,15 @@ void WidgetEvent(App& app, int widget) {
 // Files dropped onto the editor: each view file loads into the map as "Load View" does.
 void Dropped(App& app, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    if (FileKindOf(path) != FileKind::View)
+    if (FileKindOf(path) != FileKind::View) {
       ReportCannotOpen(app.dialogs, path, "The View Editor opens view files (.ved)");
-    else if (LoadViewFromFile(app, path) == LoadResult::Unreadable)
+      continue;
+    }
+    // Among several files, the load's own message says which one it is about.
+    if (paths.size() > 1) app.dialogs.messagePrefix = "Cannot open " + path + "\n";
+    const LoadResult result = LoadViewFromFile(app, path);
+    app.dialogs.messagePrefix.clear();
+    if (result == LoadResult::Unreadable)
       ReportCannotOpen(app.dialogs, path, UnreadableReason(path));
   }
 }

@@ -126,8 +126,10 @@ TEST_F(OpenFilesTest, FilesThatCannotBeOpenedAreNamedAndTheOthersStillLoad) {
                                 "\nNo such file or directory",
                             "Error!: Cannot open " + Path("folder.fnt") + "\nIs a directory",
                             "Error!: Cannot open " + Path("notes.txt") + "\n" + kinds,
-                            "Error!: This file is not GWR set data!",
-                            "Error!: This file is not project GWR!",
+                            "Error!: Cannot open " + Path("wrong.set") +
+                                "\nThis file is not GWR set data!",
+                            "Error!: Cannot open " + Path("wrong.proj") +
+                                "\nThis file is not project GWR!",
                         }));
   EXPECT_EQ(st.sets.Set(1), set1);
   EXPECT_EQ(st.projectPath, "");
@@ -137,17 +139,26 @@ TEST_F(OpenFilesTest, FilesThatCannotBeOpenedAreNamedAndTheOthersStillLoad) {
   EXPECT_EQ(st.fontNames[2].shortName, "Empty.fnt");
   EXPECT_EQ(Packed(3), Filled(0x55));
   EXPECT_EQ(st.fontNames[3].shortName, "good.fnt");
+
+  // A file alone gets its load command's own message.
+  dialogs.asked.clear();
+  OpenFiles(app, {Path("wrong.set")}, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!: This file is not GWR set data!"});
 }
 
 TEST_F(OpenFilesTest, DropsOnTheMainWindowStartAtTheCurrentSlot) {
   Write(Path("pair.fn2"), EncodeDualFontFile(Filled(0x33), Filled(0x44)));
   st.currentSlot = 9;
-  Drop(st.mainWindow, {Font("a.fnt", 1), Font("b.fnt", 2), Font("c.fnt", 3)});
+  Drop(st.mainWindow, {Font("a.fnt", 1), Font("b.fnt", 2), Font("c.fnt", 3), Path("x.col"),
+                        Font("d.fnt", 4)});
   EXPECT_EQ(Packed(9), Filled(1));
   EXPECT_EQ(Packed(10), Filled(2));
   EXPECT_EQ(Status(mw::kFontField), "Font: a.fnt");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!: Cannot open " + Path("c.fnt") +
-                                                 "\nNo font slot is left after slot 10"});
+  // The fonts left over are named in one box, after the others' messages.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Error!: Cannot open " + Path("x.col") + "\nNo such file or directory",
+                            "Error!: No font slot is left after slot 10 for: c.fnt, d.fnt",
+                        }));
 
   Drop(st.mainWindow, {Path("pair.fn2")});  // into 9 and 10
   EXPECT_EQ(Packed(9), Filled(0x33));
@@ -174,7 +185,8 @@ TEST_F(OpenFilesTest, TheViewEditorTakesViewFilesOnly) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{
                             "Error!: Cannot open " + Path("a.fnt") +
                                 "\nThe View Editor opens view files (.ved)",
-                            "Error...: This file not View Editor data!",
+                            "Error...: Cannot open " + Path("bad.ved") +
+                                "\nThis file not View Editor data!",
                         }));
 }
 

@@ -87,7 +87,8 @@ struct Recovery : FileTestApp {
   }
   std::string FileEndingWith(const std::string& ending) const {
     for (const std::string& n : Files())
-      if (n.size() > ending.size() && n.compare(n.size() - ending.size(), ending.size(), ending) == 0)
+      if (n.size() > ending.size() &&
+          n.compare(n.size() - ending.size(), ending.size(), ending) == 0)
         return folder + "/" + n;
     return {};
   }
@@ -156,9 +157,8 @@ TEST_F(Recovery, YesBringsBackEveryStoreAndTheSideFilesSettings) {
   EXPECT_TRUE(OfferLeftCopies(next.app, keeper));
   ASSERT_EQ(next.Asked().size(), 1u);
   EXPECT_TRUE(std::regex_match(
-      next.Asked()[0],
-      std::regex(R"(question Restore\.\.\.: Restore the work that was not saved )"
-                 R"(\(\d{4}-\d\d-\d\d \d\d:\d\d\)\?)")))
+      next.Asked()[0], std::regex(R"(question Restore\.\.\.: Restore the work that was not saved )"
+                                  R"(\(\d{4}-\d\d-\d\d \d\d:\d\d\)\?)")))
       << next.Asked()[0];
 
   const AppState& back = next.app.st;

@@ -1,7 +1,7 @@
 #include "files/recovery_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,12 +120,13 @@ TEST_F(RecoveryFiles, LeftCopiesNewestFirstAndLocksWithoutACopyRemoved) {
   EXPECT_EQ(left[2].WrittenAt(), std::time_t{1000000});
   EXPECT_TRUE(fs::exists(Path(noLock + ".lock")));  // made again for the claim
   for (RecoveryClaim& claim : left) claim.Remove();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"copy-Upper.side",
-                                               "recovered-2020-01-01-000000.proj"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"copy-Upper.side", "recovered-2020-01-01-000000.proj"}));
 }
 
 TEST_F(RecoveryFiles, LeftoversOfSavesAndClaimsCutShortGoAfterAMinute) {
-  for (const char* name : {".gwabc123", ".lock-1-abc", ".gwnew456", ".lock-2-new"}) Write(Path(name));
+  for (const char* name : {".gwabc123", ".lock-1-abc", ".gwnew456", ".lock-2-new"})
+    Write(Path(name));
   Age(Path(".gwabc123"), std::time(nullptr) - 120);
   Age(Path(".lock-1-abc"), std::time(nullptr) - 120);
   EXPECT_TRUE(ClaimLeftCopies(dir).empty());

@@ -24,11 +24,13 @@ RecoverySide Example() {
 }
 
 TEST(RecoverySideBytes, TheFieldsInTheirPlaces) {
+  // clang-format off
   Bytes expected = {'G', 'W', 'R', 'C', 1, 1, 3, 1, 2, 5, 10, 59,
                     0x6A, 0x58, 0, 0,  // 22634
                     8, 7, 6, 5, 4, 3, 2, 1,
                     9, 0, '/', 'w', '/', 'g', '.', 'p', 'r', 'o', 'j',
                     2, 0, '/', 'a'};
+  // clang-format on
   for (int s = 2; s <= 9; ++s) expected.insert(expected.end(), {0, 0});
   expected.insert(expected.end(), {1, 0, 'b'});
   EXPECT_EQ(EncodeRecoverySide(Example()), expected);
@@ -46,7 +48,9 @@ TEST(RecoverySideBytes, EveryFieldAtItsLimitsComesBack) {
   side.projectPath = std::string(kRecoveryTextMax, 'p');
   for (int s = 1; s <= kSlots; ++s)
     side.fontPaths[s] = std::string(kRecoveryTextMax, static_cast<char>('a' + s));
-  side.fontPaths[4] = "/m\xC3\xBC" "de/\xFF\x01.fnt";  // any byte but NUL, as a path may hold
+  side.fontPaths[4] =
+      "/m\xC3\xBC"
+      "de/\xFF\x01.fnt";  // any byte but NUL, as a path may hold
   const Bytes bytes = EncodeRecoverySide(side);
   EXPECT_EQ(bytes.size(), kRecoverySideMaxSize - kRecoveryTextMax + 13);
   EXPECT_EQ(DecodeRecoverySide(bytes), side);
@@ -79,9 +83,15 @@ TEST(RecoverySideBytes, ForeignAndDamagedFilesAreRefused) {
     std::uint8_t value;
   };
   const Case cases[] = {
-      {"magic", 0, 'X'},         {"version", 4, 2},          {"version 0", 4, 0},
-      {"project copy", 5, 2},    {"slot 0", 6, 0},           {"slot 11", 6, 11},
-      {"mode", 7, 2},            {"Start X", 8, 60},         {"Height", 11, 255},
+      {"magic", 0, 'X'},
+      {"version", 4, 2},
+      {"version 0", 4, 0},
+      {"project copy", 5, 2},
+      {"slot 0", 6, 0},
+      {"slot 11", 6, 11},
+      {"mode", 7, 2},
+      {"Start X", 8, 60},
+      {"Height", 11, 255},
       {"text too long", 24, 10},  // the project path's length runs into the next text
       {"NUL in a text", 28, 0},
   };
