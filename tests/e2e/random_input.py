@@ -78,7 +78,9 @@ class Program:
         for d in (home, work, runtime):
             os.makedirs(d)
         os.chmod(runtime, 0o700)
-        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime}
+        # The recovery copies go into the fresh HOME too, where the spare user may write.
+        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime,
+               "XDG_STATE_HOME": os.path.join(home, ".local", "state")}
         argv = [binary]
         if os.geteuid() == 0:
             uid = spare_id()

@@ -130,6 +130,10 @@ class Xvfb:
         # A private runtime folder keeps Qt quiet and leaves the user's own alone.
         self.runtime_dir = tempfile.mkdtemp(prefix="gw-e2e-runtime-")
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        # So does a state folder of its own: the program keeps its recovery copies there,
+        # and a copy left by another run must not greet this one with a question.
+        self.state_dir = tempfile.mkdtemp(prefix="gw-e2e-state-")
+        self.env["XDG_STATE_HOME"] = self.state_dir
 
     def _read_display_number(self, fd, timeout):
         deadline = time.monotonic() + timeout
@@ -165,6 +169,8 @@ class Xvfb:
             self.proc.stderr.close()
         if getattr(self, "runtime_dir", None):
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        if getattr(self, "state_dir", None):
+            shutil.rmtree(self.state_dir, ignore_errors=True)
 
 
 def start_xvfb(width=1280, height=1024, depth=24, timeout=20):
