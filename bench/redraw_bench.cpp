@@ -1,10 +1,13 @@
-// How much the main window's full repaint costs next to plain fills of the same pixels, and
-// what one painting mouse event costs.
+// How much the main window's full repaint costs next to plain fills of the same pixels, what
+// one painting mouse event costs, and what the recovery copy costs beside a repaint.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "app/program.h"
+#include "app/recovery.h"
 #include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -83,6 +86,61 @@ void BM_PaintingEvent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintingEvent);
+
+// The recovery copy of a project with every store full, beside one RedrawAll in the same run:
+// the look for a change that an idle moment makes at most every 250 ms (`look_us`), and a
+// look that finds one and writes the copy, project bytes and side file, each atomically with
+// its fsync (`copy_us`), into a folder of the temporary folder's file system.
+void BM_RecoveryCopy(benchmark::State& state) {
+  Bench b(DisplayMode::Gfx, DrawMode::Normal);
+  AppState& st = b.app.st;
+  for (int s = 1; s <= kSlots; ++s)
+    for (int g = 0; g < kGlyphs; ++g)
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) st.fonts.SetPixel(s, g, x, y, (s + g + x * y) % 2);
+  for (int n = 1; n <= kSets; ++n)
+    for (int cell = 0; cell < kSetCells; ++cell) st.sets.Set(n)[cell] = (n + cell) % 128;
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) st.view.At(x, y) = (x * y) % 255;
+  for (int s = 1; s <= kSlots; ++s) {
+    st.fontNames[s].shortName = std::string(200, char('a' + s)) + ".fnt";
+    st.fontNames[s].path = "/home/someone/fonts/" + st.fontNames[s].shortName;
+  }
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("gw_bench_recovery_" + std::to_string(::getpid()));
+  RecoveryKeeper keeper(folder.string());
+  keeper.Settle(st);
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration redraw{}, look{}, copy{};
+  std::int64_t now = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    RedrawAll(b.app);
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(keeper.Idle(st, now += 300));  // nothing changed
+    const auto t2 = Clock::now();
+    st.sets.Set(1)[0] = (st.sets.Set(1)[0] + 1) % 128;
+    keeper.Idle(st, now += 300);  // the change is seen
+    const auto t3 = Clock::now();
+    keeper.Idle(st, now += 1000);  // and written
+    const auto t4 = Clock::now();
+    redraw += t1 - t0;
+    look += t2 - t1;
+    copy += t4 - t3;
+  }
+  const double n = double(state.iterations());
+  using Micro = std::chrono::duration<double, std::micro>;
+  state.counters["redraw_us"] = Micro(redraw).count() / n;
+  state.counters["look_us"] = Micro(look).count() / n;
+  state.counters["copy_us"] = Micro(copy).count() / n;
+  state.counters["copy_ratio"] = double(copy.count()) / double(redraw.count() ? redraw.count() : 1);
+  state.counters["writes"] = keeper.Writes();
+  state.counters["failed"] = keeper.FailedWrites();
+  keeper.Remove();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gw
