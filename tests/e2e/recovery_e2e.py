@@ -170,9 +170,14 @@ def leave(desktop, program, main, out_dir):
 
 
 def save_project(desktop, program, main, path, out_dir):
-    """F5 with no project file yet opens the save dialog; the path typed over its name."""
+    """F5 with no project file yet opens the save dialog."""
     desktop.focus(main.window)
     desktop.key("F5")
+    return save_through_dialog(desktop, program, path)
+
+
+def save_through_dialog(desktop, program, path):
+    """The path typed over the name the project's save dialog offers; the bytes saved."""
     dialog = desktop.wait_window(SAVE_PROJECT_TITLE, timeout=15, process=program)
     desktop.focus(dialog)
     desktop.key("ctrl+a")
@@ -296,31 +301,42 @@ def kill_after_rest(place, program):
     program.wait(timeout=10)
 
 
+class Attempt:
+    """The work of one program, its kill, and the next start answered: what each left."""
+
+    def __init__(self, desktop, programs, place, key, out_dir, name):
+        first = programs.start(place, f"{name}-work")
+        main = find_main(desktop, first, out_dir, f"{name}-started")
+        self.fresh = desktop.screenshot(shot(out_dir, f"{name}-fresh"))
+        self.before, editor, export = do_work(desktop, first, main, out_dir,
+                                              f"{name}-before-kill")
+        self.rects = {**main_rects(main), **view_rects(desktop, editor, export)}
+        self.reference = save_project(desktop, first, main,
+                                      os.path.join(place.files, "before.proj"), out_dir)
+        kill_after_rest(place, first)
+        self.program = programs.start(place, f"{name}-next")
+        answer(desktop, self.program, RESTORE_TITLE, key, out_dir, f"{name}-question")
+        self.main = find_main(desktop, self.program, out_dir, f"{name}-next")
+
+
 def restore_yes(desktop, programs, out_dir):
     """The work, the kill, Yes: the screen and the project are as they were."""
     place = Place("yes")
     try:
-        p1 = programs.start(place, "work")
-        main = find_main(desktop, p1, out_dir, "yes-started")
-        before, editor, export = do_work(desktop, p1, main, out_dir, "yes-before-kill")
-        rects = {**main_rects(main), **view_rects(desktop, editor, export)}
-        reference = save_project(desktop, p1, main, os.path.join(place.files, "before.proj"),
-                                 out_dir)
-        kill_after_rest(place, p1)
-
-        p2 = programs.start(place, "restored")
-        answer(desktop, p2, RESTORE_TITLE, "alt+y", out_dir, "yes-question")
-        main = find_main(desktop, p2, out_dir, "yes-restored")
+        attempt = Attempt(desktop, programs, place, "alt+y", out_dir, "yes")
+        p2, main = attempt.program, attempt.main
         open_view_windows(desktop, p2, main)
-        check_same_screen(desktop, main, before, rects, out_dir, "yes-after-restore")
+        check_same_screen(desktop, main, attempt.before, attempt.rects, out_dir,
+                          "yes-after-restore")
         again = save_project(desktop, p2, main, os.path.join(place.files, "after.proj"),
                              out_dir)
+        reference = attempt.reference
         if again != reference:
-            first = next(i for i in range(min(len(again), len(reference)))
-                         if again[i] != reference[i]) if len(again) == len(reference) else None
+            first = next((i for i, (a, b) in enumerate(zip(again, reference)) if a != b),
+                         min(len(again), len(reference)))
             raise DriverError(f"the project saved after the restore ({len(again)} bytes) is "
                               f"not the one saved before the kill ({len(reference)} bytes); "
-                              f"first difference at {first}")
+                              f"they differ from byte {first}")
 
         # A second program while this one runs: no question, a copy of its own.
         p3 = programs.start(place, "second")
@@ -357,18 +373,10 @@ def restore_no(desktop, programs, out_dir):
     """The work, the kill, No: the usual start; recovered-*.proj holds the work."""
     place = Place("no")
     try:
-        p1 = programs.start(place, "work-no")
-        main = find_main(desktop, p1, out_dir, "no-started")
-        fresh = desktop.screenshot(shot(out_dir, "no-fresh"))
-        do_work(desktop, p1, main, out_dir, "no-before-kill")
-        reference = save_project(desktop, p1, main, os.path.join(place.files, "before.proj"),
-                                 out_dir)
-        kill_after_rest(place, p1)
-
-        p2 = programs.start(place, "refused")
-        answer(desktop, p2, RESTORE_TITLE, "alt+n", out_dir, "no-question")
-        main = find_main(desktop, p2, out_dir, "no-after")
-        check_same_screen(desktop, main, fresh, main_rects(main), out_dir, "no-usual-start")
+        attempt = Attempt(desktop, programs, place, "alt+n", out_dir, "no")
+        p2, main, reference = attempt.program, attempt.main, attempt.reference
+        check_same_screen(desktop, main, attempt.fresh, main_rects(main), out_dir,
+                          "no-usual-start")
         kept = place.recovered()
         if len(kept) != 1 or place.copies():
             raise DriverError(f"after No the state folder holds {place.names()}")
@@ -380,16 +388,7 @@ def restore_no(desktop, programs, out_dir):
         e2e.type_into_dialog(desktop, p2, OPEN_PROJECT_TITLE, path, out_dir, "open-recovered")
         time.sleep(0.5)
         e2e.choose_from_menu(desktop, p2, project_menu(desktop, main), "Down", "Down", "Down")
-        saved = os.path.join(place.files, "opened.proj")
-        dialog = desktop.wait_window(SAVE_PROJECT_TITLE, timeout=15, process=p2)
-        desktop.focus(dialog)
-        desktop.key("ctrl+a")
-        desktop.type_text(saved)
-        desktop.key("Return")
-        desktop.wait_gone(dialog, timeout=10)
-        xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to be written")
-        with open(saved, "rb") as f:
-            opened = f.read()
+        opened = save_through_dialog(desktop, p2, os.path.join(place.files, "opened.proj"))
         a, b = PROJECT_DISPLAY
         if opened[:a] != reference[:a] or opened[b:] != reference[b:]:
             raise DriverError("the work opened from the recovered file and saved again is not "
