@@ -6,8 +6,8 @@
 # Without ca65 or ld65 the test is skipped (status 77), except with CI=true, where that fails.
 set -euo pipefail
 
-convert=$1
-source_folder=$2
+convert=$(realpath "$1")
+source_folder=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -25,8 +25,8 @@ done
 
 # Writes bytes given as numbers 0-255.
 bytes() {
-  local escapes="" b
-  for b in "$@"; do escapes+=$(printf '\\x%02x' "$b"); done
+  local escapes
+  printf -v escapes '\\x%02x' "$@"
   printf "$escapes"
 }
 
