@@ -8,20 +8,12 @@ set -euo pipefail
 
 convert=$(realpath "$1")
 source_folder=$(realpath "$2")
+. "$(dirname "$0")/need.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-for program in ca65 ld65; do
-  if ! command -v "$program" >/dev/null 2>&1; then
-    if [ "${CI:-}" = "true" ]; then
-      echo "FAIL: $program is not installed (scripts/install-deps.sh installs it)" >&2
-      exit 1
-    fi
-    echo "SKIP: $program is not installed" >&2
-    exit 77
-  fi
-done
+need ca65 ld65
 
 # Writes bytes given as numbers 0-255.
 bytes() {

@@ -444,11 +444,22 @@ def type_into_dialog(desktop, program, title, path, out_dir, shot):
                           f"see {shot}-stuck.png")
 
 
+def saved_and_converted(saved, converter, args, converted):
+    """The bytes of the editor's file, and those glyphwright-convert writes with args."""
+    import subprocess
+    done = subprocess.run([converter, *args, "-o", converted], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
+    with open(saved, "rb") as f:
+        editor = f.read()
+    with open(converted, "rb") as f:
+        return editor, f.read()
+
+
 def export_matches_converter(desktop, main, program, converter, out_dir, folder):
     """"Load FNT" a font in which every byte value occurs, "Export As...", the last format
     of the list (MADS, labelled after the font's name), "Save": the saved text is byte for
     byte what glyphwright-convert writes for the same font."""
-    import subprocess
     font = os.path.join(folder, "e2e-font.fnt")
     with open(font, "wb") as f:
         f.write(bytes((i * 37) % 256 for i in range(1024)))
@@ -487,15 +498,8 @@ def export_matches_converter(desktop, main, program, converter, out_dir, folder)
     desktop.click(*centre(CANCEL_EXPORT_BUTTON))
     desktop.wait_gone(export, timeout=5)
 
-    converted = os.path.join(folder, "converted.asm")
-    done = subprocess.run([converter, font, "-f", "mads", "-o", converted],
-                          capture_output=True, text=True)
-    if done.returncode != 0:
-        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
-    with open(saved, "rb") as f:
-        editor = f.read()
-    with open(converted, "rb") as f:
-        wanted = f.read()
+    editor, wanted = saved_and_converted(
+        saved, converter, [font, "-f", "mads"], os.path.join(folder, "converted.asm"))
     if not editor.startswith(b"e2e_font\r\n    dta $00,$25,"):
         raise DriverError(f"the editor saved {editor[:40]!r}, not the MADS text under the "
                           "label e2e_font; see source-export-mads.png")
@@ -665,7 +669,6 @@ def atari_program_matches_converter(desktop, main, program, converter, out_dir, 
     "Save Atari Program..." and "Save View...". The program is byte for byte what
     glyphwright-convert makes of the saved view and the loaded font; F9 hands the same bytes
     to the emulator of GLYPHWRIGHT_EMULATOR."""
-    import subprocess
     desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
     editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
     ex, ey, _, _ = desktop.geometry(editor)
@@ -693,16 +696,10 @@ def atari_program_matches_converter(desktop, main, program, converter, out_dir, 
     type_into_dialog(desktop, program, VIEW_SAVE_TITLE, view, out_dir, "atari-view-dialog")
     xdriver.wait_until(lambda: os.path.exists(view + ".ved"), 5, what=f"{view}.ved to appear")
 
-    converted = os.path.join(folder, "converted.xex")
-    done = subprocess.run([converter, view + ".ved", "-f", "xex", "--font",
+    editor_bytes, wanted = saved_and_converted(
+        saved, converter, [view + ".ved", "-f", "xex", "--font",
                            os.path.join(folder, "e2e-font.fnt"), "--region", "0,0,4,20",
-                           "--mode", "font", "-o", converted], capture_output=True, text=True)
-    if done.returncode != 0:
-        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
-    with open(saved, "rb") as f:
-        editor_bytes = f.read()
-    with open(converted, "rb") as f:
-        wanted = f.read()
+                           "--mode", "font"], os.path.join(folder, "converted.xex"))
     if editor_bytes[:2] != b"\xff\xff" or editor_bytes != wanted:
         raise DriverError(f"the editor saved {len(editor_bytes)} bytes starting "
                           f"{editor_bytes[:8].hex(' ')}, the converter {len(wanted)} bytes "
