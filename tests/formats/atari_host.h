@@ -136,6 +136,7 @@ class AtariHost {
 // One mode line of a display list as ANTIC fetches it.
 struct AnticLine {
   int instruction;
+  int address;                      // where its bytes start
   std::vector<std::uint8_t> cells;  // the 40 bytes of a mode 2 or 4 line
 };
 
@@ -182,7 +183,7 @@ inline AnticFrame WalkDisplayList(const Mos6502& cpu, int start) {
       frame.error = "a line of mode " + std::to_string(mode);
       return frame;
     }
-    AnticLine line{ins, {}};
+    AnticLine line{ins, screen, {}};
     for (int i = 0; i < 40; ++i) {
       line.cells.push_back(cpu.Read(screen));
       screen = (screen & 0xF000) | ((screen + 1) & 0x0FFF);

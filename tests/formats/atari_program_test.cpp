@@ -172,8 +172,19 @@ TEST(AtariProgram, RunsAndShowsTheRegionInTheFontAndColours) {
     }
     // The display list within one 1K block and the screen within one 4K block: what ANTIC
     // read above would differ otherwise, but say it plainly too.
-    EXPECT_EQ(dl >> 10, (dl + kAtariDisplayListSize - 1) >> 10);
-    EXPECT_EQ(kAtariScreenAddress >> 12, (kAtariScreenAddress + kAtariScreenSize - 1) >> 12);
+    const int screen = frame.lines[0].address;
+    const int dlSize = 3 + 3 + 23 + 3;
+    EXPECT_EQ(dl >> 10, (dl + dlSize - 1) >> 10);
+    EXPECT_EQ(screen >> 12, (screen + 40 * 24 - 1) >> 12);
+    // The font, the screen and the display list are the file's own bytes.
+    const auto loaded = [&](int from, int size) {
+      for (const test::Segment& s : atari.segments)
+        if (from >= s.start && from + size - 1 <= s.end) return true;
+      return false;
+    };
+    EXPECT_TRUE(loaded(fontAt, kRawFontSize));
+    EXPECT_TRUE(loaded(screen, 40 * 24));
+    EXPECT_TRUE(loaded(dl, dlSize));
     EXPECT_EQ(atari.idleAt >= 0x2000 && atari.idleAt < 0x8000, true);
   }
 }
