@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,8 +158,9 @@ TEST(Mos6502, EveryDocumentedOpcodeRuns) {
       "C5 C6 C8 C9 CA CC CD CE D0 D1 D5 D6 D8 D9 DD DE E0 E1 E4 E5 E6 E8 E9 EA EC ED EE F0 F1 "
       "F5 F6 F8 F9 FD FE";
   std::vector<int> documented;
-  for (const char* at = table; *at; at += 3)
-    documented.push_back(std::stoi(std::string(at, 2), nullptr, 16));
+  const std::string_view codes(table);
+  for (std::size_t at = 0; at + 2 <= codes.size(); at += 3)
+    documented.push_back(std::stoi(std::string(codes.substr(at, 2)), nullptr, 16));
   ASSERT_EQ(documented.size(), 151u);
   int known = 0;
   for (int op = 0; op < 256; ++op) {
