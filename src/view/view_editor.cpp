@@ -8,6 +8,7 @@
 
 #include "context/file_kinds.h"
 #include "sets/set_drawing.h"
+#include "view/atari_run.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
 #include "view/view_file.h"
@@ -135,6 +136,12 @@ ui::Reply MenuItem(App& app, int item) {
     case ve::kExportItem:
       OpenExport(app);
       break;
+    case ve::kAtariProgramItem:
+      SaveAtariProgram(app);
+      break;
+    case ve::kRunEmulatorItem:
+      RunInEmulator(app);
+      break;
     case ve::kExitItem:
       return Close(app);
     case ve::kClearItem:
@@ -229,11 +236,14 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.minimiseButton = true;
   d.stayOnTop = st.viewOnTop == kOn;
   d.dropEndings = {".ved"};
+  d.shortcuts = {{"F9", ve::kRunEmulatorItem}};
   d.menus = {
       {"File",
        {{ve::kLoadItem, "Load View..."},
         {ve::kSaveItem, "Save View..."},
         {ve::kExportItem, "Export View..."},
+        {ve::kAtariProgramItem, "Save Atari Program..."},
+        {ve::kRunEmulatorItem, "Run in Emulator\tF9"},
         {ve::kExitItem, "Exit"}}},
       {"Options",
        {{ve::kClearItem, "Clear"},

@@ -30,6 +30,7 @@
 #include "sets/set_files.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "view/atari_run.h"
 #include "view/view_export.h"
 #include "view/view_file.h"
 
@@ -304,6 +305,25 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
                      e.app.st.exportRegion = {0, 0, 59, 39};
                      e.Open(ExportViewBin, s);
                    }});
+  // The Atari program of a region, in the font, colours and mode given, or of a project's view
+  // in its slot's font and the whole screen's region.
+  cases.push_back({{P("map.ved"), "--region", "3,2,40,24", "--font", font, "--colours",
+                    P("pal.col"), "--mode", "gfx", "-f", "xex"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadFontFile, font);
+                     e.Open(LoadColourFile, P("pal.col"));
+                     e.Open(LoadViewFile, P("map.ved"));
+                     ChangeDisplayMode(e.app);
+                     e.app.st.exportRegion = {3, 2, 40, 24};
+                     e.Open(SaveAtariProgram, s);
+                   }});
+  cases.push_back(
+      {{P("work.proj"), "--slot", "8", "-f", "xex"}, [=, this](Editor& e, const fs::path& s) {
+         e.Open(LoadProject, P("work.proj"));
+         e.ToSlot(8);
+         e.app.st.exportRegion = {0, 0, 40, 24};
+         e.Open(SaveAtariProgram, s);
+       }});
 
   int n = 0;
   for (const Case& c : cases) {
@@ -313,8 +333,9 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
     Editor editor;
     // The editor's own ending for the format, which its saves keep as it is.
     const std::string format = *(std::find(c.args.begin(), c.args.end(), "-f") + 1);
-    const std::map<std::string, std::string> endings = {
-        {"png", ".png"}, {"bmp", ".bmp"}, {"fnt", ".fnt"}, {"bin", ".bin"}, {"char", ".char"}};
+    const std::map<std::string, std::string> endings = {{"png", ".png"},   {"bmp", ".bmp"},
+                                                        {"fnt", ".fnt"},   {"bin", ".bin"},
+                                                        {"char", ".char"}, {"xex", ".xex"}};
     const fs::path name = dir / ("editor" + std::to_string(++n) +
                                  (endings.count(format) ? endings.at(format) : ".txt"));
     c.editor(editor, name);
@@ -461,6 +482,19 @@ TEST_F(Convert, AnInputThatCannotBeUsedIsNamedAndNothingIsWritten) {
   }
 }
 
+// A region larger than the Atari's screen: exit status 1 and the reason, nothing written.
+TEST_F(Convert, AnAtariProgramOfARegionLargerThanTheScreenIsRefused) {
+  const std::vector<std::string> before = Files();
+  const std::pair<std::string, std::string> cases[] = {{"0,0,41,3", "41 x 3"},
+                                                       {"2,1,40,25", "40 x 25"}};
+  for (const auto& [region, size] : cases) {
+    EXPECT_EQ(Run({P("map.ved"), "-f", "xex", "--region", region}), 1);
+    EXPECT_EQ(err, "glyphwright-convert: An Atari screen holds 40 x 24 cells; the region is " +
+                       size + "\n");
+    EXPECT_EQ(Files(), before);
+  }
+}
+
 // A command line that does not make sense: exit status 2, the usage, nothing written.
 TEST_F(Convert, AUsageErrorPrintsTheUsage) {
   const std::string fnt = P("level-1.fnt");
@@ -490,6 +524,8 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{P("map.ved"), "-f", "char", "--region", "0,0,4,4", "--scale", "2"},
        "-f char does not take --scale"},
       {{P("pal.col"), "-f", "asm"}, "-f asm does not take colours as its input"},
+      {{P("map.ved"), "-f", "xex", "--region", "20,0,40,24"}, "does not fit the map"},
+      {{P("map.ved"), "-f", "xex", "--scale", "2"}, "-f xex does not take --scale"},
   };
   const std::vector<std::string> before = Files();
   for (const auto& [args, what] : cases) {
@@ -508,10 +544,10 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(out, cli::HelpText());
   EXPECT_TRUE(err.empty());
   for (const char* word :
-       {"asm ",  "asm-hex",  "action ",  "action-hex", "basic",    "madpascal", "fastbasic",
-        "cc65",  "ca65",     "mads",     "png",        "bmp",      "fnt",       "bin",
-        "char",  "--format", "--output", "--name",     "--scale",  "--mode",    "--colours",
-        "--set", "--region", "--font",   "--slot",     "--version"})
+       {"asm ",      "asm-hex", "action ",  "action-hex", "basic",  "madpascal", "fastbasic",
+        "cc65",      "ca65",    "mads",     "png",        "bmp",    "fnt",       "bin",
+        "char",      "xex",     "--format", "--output",   "--name", "--scale",   "--mode",
+        "--colours", "--set",   "--region", "--font",     "--slot", "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
   // The formats in the export window's order.
   EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));

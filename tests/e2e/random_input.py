@@ -43,7 +43,7 @@ ACTIONS = 1000
 # and Alt+Y would answer the exit question.
 KEYS = (list("0123456789abcdefhimrvxyz") +
         ["Return", "Escape", "Tab", "space", "BackSpace", "Delete", "Left", "Right", "Up",
-         "Down", "Home", "End", "Prior", "Next", "F5", "shift+Left", "shift+Right",
+         "Down", "Home", "End", "Prior", "Next", "F5", "F9", "shift+Left", "shift+Right",
          "shift+Up", "shift+Down", "shift+Tab", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x",
          "ctrl+z"])
 
@@ -78,8 +78,9 @@ class Program:
         for d in (home, work, runtime):
             os.makedirs(d)
         os.chmod(runtime, 0o700)
-        # The recovery copies go into the fresh HOME too, where the spare user may write.
-        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime,
+        # "Run in Emulator" starts a program that ends at once, never a real emulator; the
+        # recovery copies go into the fresh HOME, where the spare user may write.
+        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "GLYPHWRIGHT_EMULATOR": "true",
                "XDG_STATE_HOME": os.path.join(home, ".local", "state")}
         argv = [binary]
         if os.geteuid() == 0:
