@@ -1,7 +1,9 @@
 #include "app/recovery.h"
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "colour/colour_panel.h"
