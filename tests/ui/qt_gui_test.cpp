@@ -399,6 +399,9 @@ TEST(QtGuiTest, TheIdleHandlerRunsWhenTheLoopWaitsAndNeverInsideAHandler) {
     e.id = id;
     gui.Deliver(e);
   };
+  // The timers go with the test: the one that ends a run in which the wake-up never came
+  // would otherwise fire into a later test.
+  QObject scope;
   bool inHandler = false;
   int handled = 0;
   QElapsedTimer clock;
@@ -408,13 +411,13 @@ TEST(QtGuiTest, TheIdleHandlerRunsWhenTheLoopWaitsAndNeverInsideAHandler) {
   gui.SetIdleHandler([&] {
     EXPECT_FALSE(inHandler);
     if (clock.elapsed() >= 60) {
-      QTimer::singleShot(0, [&] { deliver(2); });
+      QTimer::singleShot(0, &scope, [&] { deliver(2); });
       return -1;
     }
     return static_cast<int>(60 - clock.elapsed());
   });
-  QTimer::singleShot(5, [&] { deliver(1); });
-  QTimer::singleShot(3000, [&] { deliver(3); });  // only when the wake-up never came
+  QTimer::singleShot(5, &scope, [&] { deliver(1); });
+  QTimer::singleShot(3000, &scope, [&] { deliver(3); });
   gui.Run([&](const Event& e) {
     inHandler = true;
     ++handled;
