@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "colour/atari_palette.h"
+#include "stores/atari_palette.h"
 #include "colour/palette_image.h"
 #include "stores/colour_registers.h"
 
