@@ -15,7 +15,7 @@
 #include <chrono>
 #include <functional>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/qt/qt_setup.h"

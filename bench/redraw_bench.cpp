@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

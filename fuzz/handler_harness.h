@@ -19,7 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "context/app_state.h"
 #include "fuzz_check.h"
 #include "ui/testing/fake_gui.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "ui/qt/qt_program.h"
 
 namespace {
@@ -34,21 +34,23 @@ int main(int argc, char** argv) {
   // --help and --version are answered before the toolkit starts, so they need no display. An
   // option not known here may be one of the toolkit's own (-platform, -style): it is judged
   // once the toolkit has taken those.
-  const gw::CommandLine early = gw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const gw::CommandLine early =
+      gw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (early.action != gw::CommandLine::Action::Wrong)
     if (const int status = Answer(early); status >= 0) return status;
 
-  return gw::ui::RunWithQt(argc, argv, [](gw::ui::Gui& gui, gw::ui::Dialogs& dialogs,
-                                          const std::vector<std::string>& args) {
-    const gw::CommandLine line = gw::ParseCommandLine(args);
-    if (const int status = Answer(line); status >= 0) return status;
-    // A font slot remembers the whole path, which its file dialogs start from.
-    std::vector<std::string> files;
-    for (const std::string& file : line.files) {
-      std::error_code error;
-      const std::filesystem::path whole = std::filesystem::absolute(file, error);
-      files.push_back(error ? file : whole.string());
-    }
-    return gw::RunProgram(gui, dialogs, files);
-  });
+  return gw::ui::RunWithQt(
+      argc, argv,
+      [](gw::ui::Gui& gui, gw::ui::Dialogs& dialogs, const std::vector<std::string>& args) {
+        const gw::CommandLine line = gw::ParseCommandLine(args);
+        if (const int status = Answer(line); status >= 0) return status;
+        // A font slot remembers the whole path, which its file dialogs start from.
+        std::vector<std::string> files;
+        for (const std::string& file : line.files) {
+          std::error_code error;
+          const std::filesystem::path whole = std::filesystem::absolute(file, error);
+          files.push_back(error ? file : whole.string());
+        }
+        return gw::RunProgram(gui, dialogs, files);
+      });
 }

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "app/open_files.h"
+#include "app/program.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
-#include "context/app.h"
 #include "context/main_window.h"
 #include "context/set_ops.h"
 #include "export/image_export.h"

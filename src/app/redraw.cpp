@@ -1,16 +1,16 @@
+#include "app/program.h"
 #include "colour/colour_panel.h"
-#include "context/app.h"
 #include "context/main_window.h"
 #include "font/dual_viewer.h"
 #include "font/glyph_drawing.h"
-#include "sets/animation.h"
 #include "sets/set_drawing.h"
 #include "sets/sets_viewer.h"
 #include "view/view_editor.h"
 
 namespace gw {
+namespace {
 
-void DrawMainCanvas(App& app, int canvas) {
+void PaintMainCanvas(App& app, int canvas) {
   const AppState& st = app.st;
   ui::PixelCanvas& c = app.gui.BeginDrawing(st.mainWindow, canvas);
   switch (canvas) {
@@ -38,19 +38,22 @@ void DrawMainCanvas(App& app, int canvas) {
   app.gui.EndDrawing(st.mainWindow, canvas);
 }
 
-void RedrawAll(App& app) {
+void PaintAll(App& app) {
   for (int canvas :
        {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor, mw::kSelectedGlyph})
-    DrawMainCanvas(app, canvas);
+    PaintMainCanvas(app, canvas);
   RefreshColourPanel(app);
-  DrawMainCanvas(app, mw::kClipboardSwatch);
+  PaintMainCanvas(app, mw::kClipboardSwatch);
   if (app.st.ViewEditorOpen()) DrawViewEditorWindow(app);
   if (app.st.SetsViewerOpen()) DrawSetsViewerWindow(app);
   if (app.st.DualViewerOpen()) DrawDualViewerWindow(app);
 }
 
-void DrawAnimationPreview(App& app, int set) {
-  DrawAnimationPreviewCanvas(app, set);
+}  // namespace
+
+void ConnectRedraw(App& app) {
+  app.redraw.all = PaintAll;
+  app.redraw.mainCanvas = PaintMainCanvas;
 }
 
 }  // namespace gw

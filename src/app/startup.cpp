@@ -1,13 +1,15 @@
 #include <string>
 
 #include "app/open_files.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
+#include "sets/animation.h"
 
 namespace gw {
 
 void Startup(App& app) {
   AppState& st = app.st;
+  ConnectRedraw(app);
   // The stores, settings, start colours, slot colours and font names are made by AppState's
   // constructor, as are the cleared sets and view, the hit regions and slot 1's default font:
   // none of them can be seen before the window opens.
@@ -21,7 +23,7 @@ void Startup(App& app) {
   app.gui.StartTimer(st.mainWindow, kAnimTimer, kAnimTimerMs);
   st.editedGlyph = 1;
   RedrawAll(app);
-  DrawAnimationPreview(app, 1);
+  DrawAnimationPreviewCanvas(app, 1);
 }
 
 ui::Reply RouteEvent(App& app, const ui::Event& e) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "context/app_state.h"
 #include "ui/dialogs.h"
@@ -11,6 +9,14 @@
 namespace gw {
 
 struct App;
+
+// How a handler asks for a repaint. The repaints draw every subsystem's canvases, so they live
+// in app/, above every handler; app/ fills these entries in when the program starts. An App
+// that was never started (a bare App in a test) draws nothing when asked.
+struct RedrawEntries {
+  void (*all)(App&) = nullptr;
+  void (*mainCanvas)(App&, int canvas) = nullptr;
+};
 
 // The handler of a modeless tool window: Close asks the event loop to close the window.
 using ToolHandler = std::function<ui::Reply(App&, const ui::Event&)>;
@@ -26,23 +32,16 @@ struct App {
   ToolHandler viewEditorHandler;
   ToolHandler viewExportHandler;
   ToolHandler dualViewerHandler;
+  RedrawEntries redraw;
 };
 
-// Opens the main window and draws the first picture, in the order of start-up.
-void Startup(App& app);
-// One pass of the event loop: hands the event to the handler of its window. Close means the
-// program ends.
-ui::Reply RouteEvent(App& app, const ui::Event& event);
-// The handler of the main window.
-ui::Reply MainDispatch(App& app, const ui::Event& event);
 // Repaints every canvas of the main window and of the open tool windows.
-void RedrawAll(App& app);
+inline void RedrawAll(App& app) {
+  if (app.redraw.all) app.redraw.all(app);
+}
 // Repaints one canvas of the main window (any of those RedrawAll paints).
-void DrawMainCanvas(App& app, int canvas);
-// Draws one set into the animation preview of the main window.
-void DrawAnimationPreview(App& app, int set);
-// Start-up, the opening of the files named on the command line, the event loop, and the end:
-// returns the exit status, 0.
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {});
+inline void DrawMainCanvas(App& app, int canvas) {
+  if (app.redraw.mainCanvas) app.redraw.mainCanvas(app, canvas);
+}
 
 }  // namespace gw

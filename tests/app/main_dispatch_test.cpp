@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/colour_panel.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "started_app.h"
 #include "ui/testing/fake_gui.h"

@@ -14,7 +14,7 @@
 
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "export/image_export.h"
 #include "export/source_export.h"

@@ -7,7 +7,7 @@
 #include "colour/colour_panel.h"
 #include "colour/palette_image.h"
 #include "colour/palette_picker.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"

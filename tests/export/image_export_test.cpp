@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "context/main_window.h"
+#include "font/glyph_test_util.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_sheet.h"
-#include "font/glyph_test_util.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 

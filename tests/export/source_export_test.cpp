@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/program.h"
 #include "context/main_window.h"
 #include "formats/source_text.h"
 #include "ui/testing/fake_gui.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "glyph_test_util.h"
 #include "ui/testing/fake_gui.h"

@@ -8,7 +8,7 @@
 
 // The program's headers before Qt's, whose `slots` macro would break the font store's member.
 #include "colour/palette_picker.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
 #include "font/dual_viewer.h"

@@ -7,7 +7,7 @@
 
 // The program's headers before Qt's, whose `slots` macro would break the font store's member.
 #include "colour/palette_picker.h"
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "ui/testing/scripted_dialogs.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "context/app.h"
+#include "app/program.h"
 #include "context/main_window.h"
 #include "ui/qt/qt_canvas.h"
 #include "ui/qt/qt_gui.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "context/app.h"
+
+namespace gw {
+
+// Fills in the repaint entries of `app` with the repaints below: every canvas of the main window
+// and of the open tool windows, or one canvas of the main window.
+void ConnectRedraw(App& app);
+// Opens the main window and draws the first picture, in the order of start-up.
+void Startup(App& app);
+// One pass of the event loop: hands the event to the handler of its window. Close means the
+// program ends.
+ui::Reply RouteEvent(App& app, const ui::Event& event);
+// The handler of the main window.
+ui::Reply MainDispatch(App& app, const ui::Event& event);
+// Start-up, the opening of the files named on the command line, the event loop, and the end:
+// returns the exit status, 0.
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {});
+
+}  // namespace gw

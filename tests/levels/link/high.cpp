@@ -1,0 +1,7 @@
+int Low();
+int CallFromAbove() {
+  return 41;
+}
+int High() {
+  return Low();
+}
