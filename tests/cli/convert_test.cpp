@@ -382,7 +382,7 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   EXPECT_EQ(Run({P("wide.png"), "-f", "asm"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("wide.png") +
                      ": the picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
-                     "or 1024x256\n");
+                     "or 1024x256, or its upper half alone 256x32, 512x64, 768x96 or 1024x128\n");
   EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
   EXPECT_EQ(err,
             "glyphwright-convert: " + P("small.png") + ": this file is not a PNG or BMP picture\n");
