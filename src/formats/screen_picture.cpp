@@ -67,6 +67,14 @@ Screen ScreenOf(const AppState& st) {
   return screen;
 }
 
+void ApplyScreen(AppState& st, const Screen& screen) {
+  st.rawFont = screen.font;
+  UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  st.view = screen.view;
+  st.colours = screen.colours;
+  StoreSlotColours(st);
+}
+
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, DisplayMode mode,
                                               const ExportRegion& region, int scale,
                                               PictureKind kind) {

@@ -28,6 +28,10 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, DisplayMode mode,
 // The current slot's font, the map and the colours as the view editor shows them.
 Screen ScreenOf(const AppState& st);
 
+// Puts a screen read from a picture into the state: its font replaces the current slot's 128
+// glyphs, its map the view, its registers the colours, which become the slot's own too.
+void ApplyScreen(AppState& st, const Screen& screen);
+
 // The picture above as a PNG or 24-bit BMP file, as the image export writes them; no bytes when
 // the region is empty.
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, DisplayMode mode,

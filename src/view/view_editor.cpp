@@ -8,6 +8,7 @@
 
 #include "context/file_kinds.h"
 #include "sets/set_drawing.h"
+#include "view/screen_picture_files.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
 #include "view/view_file.h"
@@ -135,6 +136,12 @@ ui::Reply MenuItem(App& app, int item) {
     case ve::kExportItem:
       OpenExport(app);
       break;
+    case ve::kSaveScreenItem:
+      SaveScreenPicture(app);
+      break;
+    case ve::kImportScreenItem:
+      ImportScreenPicture(app);
+      break;
     case ve::kExitItem:
       return Close(app);
     case ve::kClearItem:
@@ -228,6 +235,8 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
        {{ve::kLoadItem, "Load View..."},
         {ve::kSaveItem, "Save View..."},
         {ve::kExportItem, "Export View..."},
+        {ve::kSaveScreenItem, "Save Screen Picture..."},
+        {ve::kImportScreenItem, "Import Screen Picture..."},
         {ve::kExitItem, "Exit"}}},
       {"Options",
        {{ve::kClearItem, "Clear"},
