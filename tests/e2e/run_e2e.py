@@ -432,10 +432,13 @@ CANCEL_EXPORT_BUTTON = (340, 550, 70, 20)
 SOURCE_TEXT = (10, 40, 400, 500)
 
 
-def type_into_dialog(desktop, program, title, path, out_dir, shot):
-    """Types a path into the file dialog titled /title/ and presses Enter."""
+def type_into_dialog(desktop, program, title, path, out_dir, shot, over_offered=False):
+    """Types a path into the file dialog titled /title/ and presses Enter; over_offered
+    first selects the name the dialog offers, so that the path replaces it."""
     dialog = desktop.wait_window(title, timeout=15, process=program)
     desktop.focus(dialog)
+    if over_offered:
+        desktop.key("ctrl+a")
     desktop.type_text(path)
     desktop.key("Return")
     try:
@@ -677,21 +680,6 @@ def read_bytes(path):
         return f.read()
 
 
-def type_name_into_dialog(desktop, program, title, path, out_dir, shot):
-    """As type_into_dialog, over whatever name the dialog offers."""
-    dialog = desktop.wait_window(title, timeout=15, process=program)
-    desktop.focus(dialog)
-    desktop.key("ctrl+a")
-    desktop.type_text(path)
-    desktop.key("Return")
-    try:
-        desktop.wait_gone(dialog, timeout=5)
-    except DriverError:
-        desktop.screenshot(os.path.join(out_dir, f"{shot}-stuck.png"))
-        raise DriverError(f"Enter after typing {path} did not close /{title}/; "
-                          f"see {shot}-stuck.png")
-
-
 def screen_pictures_match_converter(desktop, main, program, converter, out_dir, folder):
     """A screen picture the converter makes from a view of default-font letters (inverse cells
     among them) comes in through "Import Screen Picture..." and Yes as the same font, view and
@@ -729,8 +717,8 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
     desktop.focus(main.window)
     desktop.key("F5")
     saved = os.path.join(folder, "editor.proj")
-    type_name_into_dialog(desktop, program, PROJECT_SAVE_TITLE, saved, out_dir,
-                          "project-save-dialog")
+    type_into_dialog(desktop, program, PROJECT_SAVE_TITLE, saved, out_dir,
+                     "project-save-dialog", over_offered=True)
     xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
     editor_project, wanted = read_bytes(saved), read_bytes(converted)
     for part, (start, end) in PROJECT_PARTS.items():

@@ -47,12 +47,6 @@ struct ImportImage : FileTestApp {
   ui::Reply Import() {
     return MainDispatch(app, ui::Event{st.mainWindow, ui::EventKind::Menu, mw::kImportImageItem});
   }
-  std::vector<std::string> Questions() const {
-    std::vector<std::string> q;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "question") q.push_back(a.title + ": " + a.text);
-    return q;
-  }
 };
 
 TEST_F(ImportImage, YesReplacesTheCurrentSlotsFontAndKeepsItsNames) {

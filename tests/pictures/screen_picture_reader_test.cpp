@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/bmp_writer.h"
@@ -51,41 +52,40 @@ ui::PixelCanvas Canvas(const Indexed& picture, const std::vector<Colour>& colour
   return c;
 }
 
-Bytes PalettePng(const Indexed& picture, const std::vector<Colour>& colours) {
+// The picture as a PNG of the colour type, each colour number stored by `put`.
+template <typename Put>
+Bytes Png(const Indexed& picture, int colourType, Put put, std::vector<png_color> palette = {}) {
   testing::PngLayout layout;
   layout.width = static_cast<int>(picture[0].size());
   layout.height = static_cast<int>(picture.size());
-  layout.colourType = PNG_COLOR_TYPE_PALETTE;
-  for (Colour c : colours)
-    layout.palette.push_back({png_byte(Red(c)), png_byte(Green(c)), png_byte(Blue(c))});
-  for (const auto& row : picture) layout.rows.emplace_back(row.begin(), row.end());
+  layout.colourType = colourType;
+  layout.palette = std::move(palette);
+  for (const auto& row : picture) {
+    layout.rows.emplace_back();
+    for (int v : row) put(layout.rows.back(), v);
+  }
   return testing::WritePng(layout);
+}
+
+Bytes PalettePng(const Indexed& picture, const std::vector<Colour>& colours) {
+  std::vector<png_color> palette;
+  for (Colour c : colours)
+    palette.push_back({png_byte(Red(c)), png_byte(Green(c)), png_byte(Blue(c))});
+  return Png(
+      picture, PNG_COLOR_TYPE_PALETTE,
+      [](Bytes& row, int v) { row.push_back(static_cast<std::uint8_t>(v)); }, palette);
 }
 
 Bytes GreyPng(const Indexed& picture, const std::vector<int>& greys) {
-  testing::PngLayout layout;
-  layout.width = static_cast<int>(picture[0].size());
-  layout.height = static_cast<int>(picture.size());
-  layout.colourType = PNG_COLOR_TYPE_GRAY;
-  for (const auto& row : picture) {
-    layout.rows.emplace_back();
-    for (int v : row) layout.rows.back().push_back(static_cast<std::uint8_t>(greys[v]));
-  }
-  return testing::WritePng(layout);
+  return Png(picture, PNG_COLOR_TYPE_GRAY,
+             [&](Bytes& row, int v) { row.push_back(static_cast<std::uint8_t>(greys[v])); });
 }
 
 Bytes RgbaPng(const Indexed& picture, const std::vector<Colour>& colours) {
-  testing::PngLayout layout;
-  layout.width = static_cast<int>(picture[0].size());
-  layout.height = static_cast<int>(picture.size());
-  layout.colourType = PNG_COLOR_TYPE_RGBA;
-  for (const auto& row : picture) {
-    layout.rows.emplace_back();
-    for (int v : row)
-      for (int channel : {Red(colours[v]), Green(colours[v]), Blue(colours[v]), 255})
-        layout.rows.back().push_back(static_cast<std::uint8_t>(channel));
-  }
-  return testing::WritePng(layout);
+  return Png(picture, PNG_COLOR_TYPE_RGBA, [&](Bytes& row, int v) {
+    for (int channel : {Red(colours[v]), Green(colours[v]), Blue(colours[v]), 255})
+      row.push_back(static_cast<std::uint8_t>(channel));
+  });
 }
 
 Glyph GlyphAt(const RawFont& font, int code) {

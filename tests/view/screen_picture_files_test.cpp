@@ -37,12 +37,6 @@ struct ScreenFiles : testing::ViewApp {
     PackFont(st.fonts, slot, st.currentSlot, f);
     return f;
   }
-  std::vector<std::string> Questions() const {
-    std::vector<std::string> q;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "question") q.push_back(a.title + ": " + a.text);
-    return q;
-  }
 };
 
 // The ending chooses the kind; a name without .png or .bmp gets .png, whatever the pattern.
