@@ -63,24 +63,41 @@ struct PictureColour {
   std::size_t first = 0;
 };
 
-// The picture's colours, most pixels first, of equal counts the first met first.
-std::vector<PictureColour> ColoursByCount(const ui::PixelCanvas& picture) {
-  std::unordered_map<ui::Pixel, std::size_t> index;
-  std::vector<PictureColour> colours;
-  const std::size_t count =
+// The picture's colours, most pixels first, of equal counts the first met first; when there
+// are more than `most`, only how many there are (`count`).
+struct Colours {
+  std::vector<PictureColour> byCount;
+  std::size_t count = 0;
+};
+
+Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
+  Colours colours;
+  std::vector<PictureColour>& found = colours.byCount;
+  const std::size_t pixels =
       static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
   const ui::Pixel* data = picture.Data();
   std::size_t last = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i == 0 || data[i] != colours[last].pixel) {
-      const auto [at, added] = index.try_emplace(data[i], colours.size());
-      if (added) colours.push_back({data[i], 0, i});
-      last = at->second;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    if (i == 0 || data[i] != found[last].pixel) {
+      last = 0;
+      while (last < found.size() && found[last].pixel != data[i]) ++last;
+      if (last == found.size()) {
+        if (static_cast<int>(found.size()) == most) {
+          // Too many: count them all, as the refusal names how many.
+          std::vector<ui::Pixel> all(data, data + pixels);
+          std::sort(all.begin(), all.end());
+          colours.count = static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
+          found.clear();
+          return colours;
+        }
+        found.push_back({data[i], 0, i});
+      }
     }
-    ++colours[last].count;
+    ++found[last].count;
   }
-  std::stable_sort(colours.begin(), colours.end(),
+  std::stable_sort(found.begin(), found.end(),
                    [](const PictureColour& a, const PictureColour& b) { return a.count > b.count; });
+  colours.count = found.size();
   return colours;
 }
 
@@ -100,10 +117,11 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
     return Refused(std::move(why));
 
-  const std::vector<PictureColour> colours = ColoursByCount(picture);
   const int most = gfx ? kGfxColours : kFontColours;
-  if (static_cast<int>(colours.size()) > most)
-    return Refused("The picture has " + std::to_string(colours.size()) +
+  const Colours found = ColoursByCount(picture, most);
+  const std::vector<PictureColour>& colours = found.byCount;
+  if (static_cast<int>(found.count) > most)
+    return Refused("The picture has " + std::to_string(found.count) +
                    " colours; a screen in " + (gfx ? "GFX" : "FONT") + " mode has at most " +
                    std::to_string(most) + ".");
 
