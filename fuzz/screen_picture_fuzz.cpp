@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const DecodedPicture picture = DecodePicture(bytes);
     GW_FUZZ_CHECK(picture);
-    const ui::PixelCanvas again = DrawScreenPicture(
-        screen, mode, {0, 0, read.columns, read.rows}, read.scale);
+    const ui::PixelCanvas again =
+        DrawScreenPicture(screen, mode, {0, 0, read.columns, read.rows}, read.scale);
     const int across = read.wholePixel ? 2 : 1;
     GW_FUZZ_CHECK(again.Width() == across * picture.pixels.Width());
     GW_FUZZ_CHECK(again.Height() == picture.pixels.Height());

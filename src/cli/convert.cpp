@@ -9,6 +9,7 @@
 #include "cli/inputs.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "formats/atari_program.h"
 #include "formats/bmp_writer.h"
 #include "formats/colour_file.h"
 #include "formats/font_file.h"
@@ -107,6 +108,18 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
   return EncodeViewBin(st.view, o.region, CurrentFont(st));
 }
 
+// The region of -f xex: without --region the whole Atari screen from the map's corner.
+ExportRegion XexRegion(const Options& o) {
+  return o.given & kRegion ? o.region : ExportRegion{0, 0, kAtariColumns, kAtariRows};
+}
+
+std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
+  AtariProgram program =
+      EncodeAtariProgram(CurrentFont(st), st.view, XexRegion(o), o.mode, st.colours);
+  if (!program.error.empty()) return std::nullopt;
+  return std::move(program.bytes);
+}
+
 constexpr unsigned kTextOptions = kSlot;
 constexpr unsigned kLabelOptions = kSlot | kName;
 constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours;
@@ -143,6 +156,8 @@ const Format kFormats[] = {
      ViewBin},
     // --font is taken as for bin, so one command line serves both forms; codes need no font.
     {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
+    {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
+     "an Atari program showing a view region", AtariXex},
     {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, true},
     {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
     {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
@@ -175,6 +190,13 @@ unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
   for (unsigned bit = 1; bit <= kLastOption; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
+}
+
+// Why the format cannot be made of what the options ask for, before any file is read; empty
+// when it can. An Atari screen holds less than the map.
+std::string Refusal(const Format& f, const Options& o) {
+  if (f.encode != AtariXex) return "";
+  return EncodeAtariProgram(RawFont{}, ViewMap{}, XexRegion(o), o.mode, ColourRegisters{}).error;
 }
 
 std::string Extension(const std::string& path) {
@@ -239,28 +261,30 @@ std::string HelpText() {
       "                       a word the format's tool keeps for itself)\n"
       "  --scale 1-4          the scale of a picture written (default 1); a picture\n"
       "                       read is of the scale its size gives\n"
-      "  --mode font|gfx      the display mode of a picture written or read (default\n"
-      "                       font)\n"
-      "  --colours FILE       the colours of a picture written or read, from a .col file\n"
-      "                       or a project (default: those of a project INPUT, else the\n"
-      "                       editor's start-up colours)\n"
+      "  --mode font|gfx      the display mode of a picture written or read, or of xex\n"
+      "                       (ANTIC mode 2 or 4) (default font)\n"
+      "  --colours FILE       the colours of a picture written or read, or of xex, from a\n"
+      "                       .col file or a project (default: those of a project INPUT,\n"
+      "                       else the editor's start-up colours)\n"
       "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
-      "  --region X,Y,W,H     the view region of bin, char and a screen picture; X + W\n"
-      "                       below 60, Y + H below 40 (a screen picture without it: the\n"
-      "                       whole 60 x 40 map). From a project, bin is of the view with\n"
-      "                       it and of a set without it\n"
+      "  --region X,Y,W,H     the view region of bin, char, xex and a screen picture;\n"
+      "                       X + W below 60, Y + H below 40; xex at most 40 x 24 (its\n"
+      "                       default 0,0,40,24), a screen picture without it the whole\n"
+      "                       60 x 40 map. From a project, bin is of the view with it\n"
+      "                       and of a set without it\n"
       "  --screen             a picture INPUT read as a screen: equal cells one glyph,\n"
       "                       the colours the registers (else a picture is a font sheet)\n"
-      "  --font FILE          the font of a set or view .bin or of a screen picture: a\n"
-      "                       font file or a project (default: that of a project\n"
-      "                       INPUT, else the built-in Atari font)\n"
+      "  --font FILE          the font of a set or view .bin, of xex or of a screen\n"
+      "                       picture: a font file or a project (default: that of a\n"
+      "                       project INPUT, else the built-in Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
       "  -h, --help           this text\n"
       "  --version            the program's version\n"
       "\n"
-      "Exit status: 0 written, 1 an input that cannot be read or is of the wrong kind or an\n"
-      "output that cannot be written, 2 a command line that does not make sense.\n";
+      "Exit status: 0 written, 1 an input that cannot be read or is of the wrong kind, a\n"
+      "region larger than the Atari screen, or an output that cannot be written, 2 a\n"
+      "command line that does not make sense.\n";
   return text;
 }
 
@@ -302,9 +326,14 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
         << Usage();
     return kExitUsage;
   }
-  if (format.data == Data::View && !format.wholeMap && !(o.given & kRegion)) {
+  if (format.data == Data::View && !format.wholeMap && !(o.given & kRegion) &&
+      format.encode != AtariXex) {
     err << kProgramName << ": -f " << format.name << " needs --region X,Y,W,H\n" << Usage();
     return kExitUsage;
+  }
+  if (const std::string refused = Refusal(format, o); !refused.empty()) {
+    err << kProgramName << ": " << refused << "\n";
+    return kExitFailed;
   }
   const std::string output = o.output ? *o.output : DefaultOutput(o.input, format.ending);
   for (const std::string& read : {o.input, o.font, o.colours}) {

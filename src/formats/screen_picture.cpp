@@ -32,8 +32,8 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, DisplayMode mode,
   std::array<std::array<Colour, 4>, 2> colour{};
   for (int inverse = 0; inverse < 2; ++inverse)
     for (int v = 0; v < 4; ++v)
-      colour[inverse][v] = Opaque(screen.colours.Display(
-          gfx ? PairRegister(v, inverse == 1) : PixelRegister(v & 1, inverse == 1)));
+      colour[inverse][v] = Opaque(screen.colours.Display(gfx ? PairRegister(v, inverse == 1)
+                                                             : PixelRegister(v & 1, inverse == 1)));
   for (int row = 0; row < r.height; ++row)
     for (int column = 0; column < r.width; ++column) {
       const int value = screen.view.At(r.startX + column, r.startY + row);

@@ -12,9 +12,9 @@ namespace gw {
 
 namespace {
 
-constexpr int kCell = 8;          // screen pixels of a cell, across and down
-constexpr int kFontColours = 2;   // BAK and LUM
-constexpr int kGfxColours = 4;    // BAK, PF0, PF1, PF2
+constexpr int kCell = 8;         // screen pixels of a cell, across and down
+constexpr int kFontColours = 2;  // BAK and LUM
+constexpr int kGfxColours = 4;   // BAK, PF0, PF1, PF2
 constexpr std::uint64_t kAllSet = ~std::uint64_t{0};
 
 std::string Size(int width, int height) {
@@ -86,7 +86,8 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
           // Too many: count them all, as the refusal names how many.
           std::vector<ui::Pixel> all(data, data + pixels);
           std::sort(all.begin(), all.end());
-          colours.count = static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
+          colours.count =
+              static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
           found.clear();
           return colours;
         }
@@ -95,8 +96,9 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
     }
     ++found[last].count;
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const PictureColour& a, const PictureColour& b) { return a.count > b.count; });
+  std::stable_sort(found.begin(), found.end(), [](const PictureColour& a, const PictureColour& b) {
+    return a.count > b.count;
+  });
   colours.count = found.size();
   return colours;
 }
@@ -121,9 +123,8 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
-    return Refused("The picture has " + std::to_string(found.count) +
-                   " colours; a screen in " + (gfx ? "GFX" : "FONT") + " mode has at most " +
-                   std::to_string(most) + ".");
+    return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
+                   (gfx ? "GFX" : "FONT") + " mode has at most " + std::to_string(most) + ".");
 
   ScreenRead read;
   for (int s = kScreenScales; s >= 1; --s)
@@ -146,8 +147,7 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
     return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
                    Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
                    "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
-                   Size(kViewColumns * cellWidth, kViewRows * kCell * s) +
-                   " pixels so read.");
+                   Size(kViewColumns * cellWidth, kViewRows * kCell * s) + " pixels so read.");
   }
 
   // Registers by pixel count: BAK, then LUM (FONT) or PF0, PF1, PF2 (GFX).
@@ -176,8 +176,7 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
       int byte = 0;
       if (gfx) {
         const int step = read.wholePixel ? s : 2 * s;
-        for (int pair = 0; pair < 4; ++pair)
-          byte = byte << 2 | valueOf(line[left + pair * step]);
+        for (int pair = 0; pair < 4; ++pair) byte = byte << 2 | valueOf(line[left + pair * step]);
       } else {
         for (int px = 0; px < kCell; ++px) byte = byte << 1 | valueOf(line[left + px * s]);
       }

@@ -32,7 +32,7 @@ constexpr std::size_t kMaxScreenFileSize = 64u * 1024u * 1024u;
 // A screen read from a picture, or why the picture is none.
 struct ScreenRead {
   std::optional<Screen> screen;
-  int columns = 0;          // the picture's cells across and down
+  int columns = 0;  // the picture's cells across and down
   int rows = 0;
   int scale = 0;            // 1-4: picture pixels per screen pixel down
   bool wholePixel = false;  // GFX: one picture pixel per wide pixel, cells of 4 x 8

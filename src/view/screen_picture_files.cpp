@@ -29,9 +29,8 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes =
-      EncodeScreenPicture(ScreenOf(st), st.displayMode, region, 1,
-                          PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
+      ScreenOf(st), st.displayMode, region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return;

@@ -10,8 +10,7 @@ constexpr const char* kSaveScreenTitle = "Save screen picture (.png, .bmp)";
 constexpr const char* kSaveScreenPatterns =
     "PNG Image (*.png)|*.png|BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*";
 constexpr const char* kImportScreenTitle = "Import screen picture (.png, .bmp)";
-constexpr const char* kImportScreenPatterns =
-    "Image (*.png;*.bmp)|*.png;*.bmp|All files (*.*)|*.*";
+constexpr const char* kImportScreenPatterns = "Image (*.png;*.bmp)|*.png;*.bmp|All files (*.*)|*.*";
 constexpr const char* kImportScreenQuestionTitle = "Import Screen Picture...";
 
 // The name a screen picture is saved under: the name itself when it ends in .png or .bmp (in any

@@ -8,6 +8,7 @@
 
 #include "context/file_kinds.h"
 #include "sets/set_drawing.h"
+#include "view/atari_run.h"
 #include "view/screen_picture_files.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
@@ -136,6 +137,12 @@ ui::Reply MenuItem(App& app, int item) {
     case ve::kExportItem:
       OpenExport(app);
       break;
+    case ve::kAtariProgramItem:
+      SaveAtariProgram(app);
+      break;
+    case ve::kRunEmulatorItem:
+      RunInEmulator(app);
+      break;
     case ve::kSaveScreenItem:
       SaveScreenPicture(app);
       break;
@@ -230,11 +237,14 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.minimiseButton = true;
   d.stayOnTop = st.viewOnTop == kOn;
   d.dropEndings = {".ved"};
+  d.shortcuts = {{"F9", ve::kRunEmulatorItem}};
   d.menus = {
       {"File",
        {{ve::kLoadItem, "Load View..."},
         {ve::kSaveItem, "Save View..."},
         {ve::kExportItem, "Export View..."},
+        {ve::kAtariProgramItem, "Save Atari Program..."},
+        {ve::kRunEmulatorItem, "Run in Emulator\tF9"},
         {ve::kSaveScreenItem, "Save Screen Picture..."},
         {ve::kImportScreenItem, "Import Screen Picture..."},
         {ve::kExitItem, "Exit"}}},

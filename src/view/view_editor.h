@@ -26,6 +26,8 @@ enum MenuId {
   kSetDrawItem = 10006,
   kOnTopItem = 10007,
   kFillItem = 10008,
+  kAtariProgramItem = 10009,
+  kRunEmulatorItem = 10010,
   kImportScreenItem = 10011,
   kSaveScreenItem = 10012,
 };

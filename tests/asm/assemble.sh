@@ -12,22 +12,10 @@ set -euo pipefail
 
 convert=$1
 tool=$2
+. "$(dirname "$0")/need.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-need() {
-  for program in "$@"; do
-    if ! command -v "$program" >/dev/null 2>&1; then
-      if [ "${CI:-}" = "true" ]; then
-        echo "FAIL: $program is not installed (scripts/install-deps.sh installs it)" >&2
-        exit 1
-      fi
-      echo "SKIP: $program is not installed" >&2
-      exit 77
-    fi
-  done
-}
 
 # Byte i is i * 37 mod 256: every value occurs four times, and no two neighbours are equal.
 for ((i = 0; i < 1024; i++)); do printf "\\$(printf %03o $(((i * 37) % 256)))"; done >font.fnt

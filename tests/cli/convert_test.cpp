@@ -12,9 +12,9 @@
 #include <map>
 #include <sstream>
 
+#include "app/program.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
-#include "app/program.h"
 #include "context/main_window.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
@@ -30,8 +30,9 @@
 #include "sets/set_files.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
-#include "view/view_export.h"
+#include "view/atari_run.h"
 #include "view/screen_picture_files.h"
+#include "view/view_export.h"
 #include "view/view_file.h"
 
 namespace gw {
@@ -305,6 +306,25 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
                      e.app.st.exportRegion = {0, 0, 59, 39};
                      e.Open(ExportViewBin, s);
                    }});
+  // The Atari program of a region, in the font, colours and mode given, or of a project's view
+  // in its slot's font and the whole screen's region.
+  cases.push_back({{P("map.ved"), "--region", "3,2,40,24", "--font", font, "--colours",
+                    P("pal.col"), "--mode", "gfx", "-f", "xex"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadFontFile, font);
+                     e.Open(LoadColourFile, P("pal.col"));
+                     e.Open(LoadViewFile, P("map.ved"));
+                     ChangeDisplayMode(e.app);
+                     e.app.st.exportRegion = {3, 2, 40, 24};
+                     e.Open(SaveAtariProgram, s);
+                   }});
+  cases.push_back(
+      {{P("work.proj"), "--slot", "8", "-f", "xex"}, [=, this](Editor& e, const fs::path& s) {
+         e.Open(LoadProject, P("work.proj"));
+         e.ToSlot(8);
+         e.app.st.exportRegion = {0, 0, 40, 24};
+         e.Open(SaveAtariProgram, s);
+       }});
   // Screen pictures of a view region, as "Save Screen Picture..." writes the export region.
   cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "--font", font, "--colours",
                     P("pal.col"), "--mode", "gfx", "-f", "bmp"},
@@ -349,8 +369,8 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
     // The editor's own ending for the format, which its saves keep as it is.
     const std::string format = *(std::find(c.args.begin(), c.args.end(), "-f") + 1);
     const std::map<std::string, std::string> endings = {
-        {"png", ".png"}, {"bmp", ".bmp"}, {"fnt", ".fnt"},   {"bin", ".bin"},
-        {"char", ".char"}, {"ved", ".ved"}, {"col", ".col"}, {"proj", ".proj"}};
+        {"png", ".png"}, {"bmp", ".bmp"}, {"fnt", ".fnt"}, {"bin", ".bin"},  {"char", ".char"},
+        {"xex", ".xex"}, {"ved", ".ved"}, {"col", ".col"}, {"proj", ".proj"}};
     const fs::path name = dir / ("editor" + std::to_string(++n) +
                                  (endings.count(format) ? endings.at(format) : ".txt"));
     c.editor(editor, name);
@@ -432,8 +452,8 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
 }
 
 // A picture read with --screen gives what the editor has after "Import Screen Picture..." of it,
-// in both modes: the project, its font, view and colours; written again as a picture of its
-// cells, it is the same picture.
+// in both modes: the project, its font, view and colours, and the Atari program showing it;
+// written again as a picture of its cells, it is the same picture.
 TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
   ViewMap view;
   for (int x = 0; x < 20; ++x) view.At(x, 0) = 33 + x % 13;  // letters of the Atari font
@@ -472,14 +492,17 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
     e.Open(SaveFontFile, dir / "editor.fnt");
     e.Open(SaveViewFile, dir / "editor.ved");
     e.Open(SaveColourFile, dir / "editor.col");
-    for (const char* part : {"proj", "fnt", "ved", "col"}) {
+    // The Atari program of the screen at once, of the region it shows from the top-left.
+    e.app.st.exportRegion = {0, 0, 40, 24};
+    e.Open(SaveAtariProgram, dir / "editor.xex");
+    for (const char* part : {"proj", "fnt", "ved", "col", "xex"}) {
       SCOPED_TRACE(part);
       std::vector<std::string> read = {picture, "--screen", "-f", part};
       read.insert(read.end(), c.read.begin(), c.read.end());
       EXPECT_EQ(Converted(read), Read(dir / ("editor." + std::string(part))));
     }
-    std::vector<std::string> again = {picture, "--screen", "--region", "0,0,20,4", "-f",
-                                      c.gfx ? "bmp" : "png"};
+    std::vector<std::string> again = {picture,    "--screen", "--region",
+                                      "0,0,20,4", "-f",       c.gfx ? "bmp" : "png"};
     again.insert(again.end(), c.read.begin(), c.read.end());
     if (!c.gfx) again.insert(again.end(), {"--scale", "2"});
     EXPECT_EQ(Converted(again), Read(picture));
@@ -587,6 +610,19 @@ TEST_F(Convert, AnInputThatCannotBeUsedIsNamedAndNothingIsWritten) {
   }
 }
 
+// A region larger than the Atari's screen: exit status 1 and the reason, nothing written.
+TEST_F(Convert, AnAtariProgramOfARegionLargerThanTheScreenIsRefused) {
+  const std::vector<std::string> before = Files();
+  const std::pair<std::string, std::string> cases[] = {{"0,0,41,3", "41 x 3"},
+                                                       {"2,1,40,25", "40 x 25"}};
+  for (const auto& [region, size] : cases) {
+    EXPECT_EQ(Run({P("map.ved"), "-f", "xex", "--region", region}), 1);
+    EXPECT_EQ(err, "glyphwright-convert: An Atari screen holds 40 x 24 cells; the region is " +
+                       size + "\n");
+    EXPECT_EQ(Files(), before);
+  }
+}
+
 // A command line that does not make sense: exit status 2, the usage, nothing written.
 TEST_F(Convert, AUsageErrorPrintsTheUsage) {
   const std::string fnt = P("level-1.fnt");
@@ -616,6 +652,8 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{P("map.ved"), "-f", "char", "--region", "0,0,4,4", "--scale", "2"},
        "-f char does not take --scale"},
       {{P("pal.col"), "-f", "asm"}, "-f asm does not take colours as its input"},
+      {{P("map.ved"), "-f", "xex", "--region", "20,0,40,24"}, "does not fit the map"},
+      {{P("map.ved"), "-f", "xex", "--scale", "2"}, "-f xex does not take --scale"},
       {{fnt, "-f", "fnt", "--screen", "-o", P("x.fnt")}, "-f fnt does not take --screen"},
       {{P("map.ved"), "-f", "png", "--screen", "--screen"}, "--screen is given twice"},
       {{P("map.ved"), "-f", "ved", "--region", "0,0,4,4"}, "-f ved does not take --region"},
@@ -637,11 +675,11 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(out, cli::HelpText());
   EXPECT_TRUE(err.empty());
   for (const char* word :
-       {"asm ",  "asm-hex",  "action ",  "action-hex", "basic",    "madpascal", "fastbasic",
-        "cc65",  "ca65",     "mads",     "png",        "bmp",      "fnt",       "bin",
-        "char",  "ved",      "col",      "proj",       "--screen",
-        "--format", "--output", "--name",     "--scale",  "--mode",    "--colours",
-        "--set", "--region", "--font",   "--slot",     "--version"})
+       {"asm ",     "asm-hex", "action ",  "action-hex", "basic",     "madpascal", "fastbasic",
+        "cc65",     "ca65",    "mads",     "png",        "bmp",       "fnt",       "bin",
+        "char",     "xex",     "ved",      "col",        "proj",      "--screen",  "--format",
+        "--output", "--name",  "--scale",  "--mode",     "--colours", "--set",     "--region",
+        "--font",   "--slot",  "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
   // The formats in the export window's order.
   EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));

@@ -43,7 +43,7 @@ ACTIONS = 1000
 # and Alt+Y would answer the exit question.
 KEYS = (list("0123456789abcdefhimrvxyz") +
         ["Return", "Escape", "Tab", "space", "BackSpace", "Delete", "Left", "Right", "Up",
-         "Down", "Home", "End", "Prior", "Next", "F5", "shift+Left", "shift+Right",
+         "Down", "Home", "End", "Prior", "Next", "F5", "F9", "shift+Left", "shift+Right",
          "shift+Up", "shift+Down", "shift+Tab", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x",
          "ctrl+z"])
 
@@ -78,7 +78,8 @@ class Program:
         for d in (home, work, runtime):
             os.makedirs(d)
         os.chmod(runtime, 0o700)
-        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime}
+        # "Run in Emulator" starts a program that ends at once, never a real emulator.
+        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "GLYPHWRIGHT_EMULATOR": "true"}
         argv = [binary]
         if os.geteuid() == 0:
             uid = spare_id()

@@ -8,11 +8,12 @@ what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag
 undo), fills a set row with a digit key held and saves the set through the file
 dialog, pastes the primary selection into the source export's text and into the
 view export's digit fields with middle clicks and saves both, with the converter given
-loads a font and compares the editor's source export with the converter's, imports and
-saves a screen picture in the view editor beside the converter's reading and writing of it,
-then closes
-it through the close box and the "Exit..." question, and
-expects exit status 0. Screenshots and the
+loads a font and compares the editor's source export with the converter's, saves a view
+region as an Atari program beside the converter's and runs it in a stand-in emulator,
+imports and saves a screen picture in the view editor beside the converter's reading and
+writing of it, then closes it through the close box and the "Exit..." question, and expects
+exit status 0; started once more without an emulator, F9 only shows its message. Screenshots
+and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
 """
@@ -449,11 +450,21 @@ def type_into_dialog(desktop, program, title, path, out_dir, shot, over_offered=
                           f"see {shot}-stuck.png")
 
 
+def saved_and_converted(saved, converter, args, converted):
+    """The bytes of the editor's file, and those glyphwright-convert writes with args."""
+    done = subprocess.run([converter, *args, "-o", converted], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
+    with open(saved, "rb") as f:
+        editor = f.read()
+    with open(converted, "rb") as f:
+        return editor, f.read()
+
+
 def export_matches_converter(desktop, main, program, converter, out_dir, folder):
     """"Load FNT" a font in which every byte value occurs, "Export As...", the last format
     of the list (MADS, labelled after the font's name), "Save": the saved text is byte for
     byte what glyphwright-convert writes for the same font."""
-    import subprocess
     font = os.path.join(folder, "e2e-font.fnt")
     with open(font, "wb") as f:
         f.write(bytes((i * 37) % 256 for i in range(1024)))
@@ -492,15 +503,8 @@ def export_matches_converter(desktop, main, program, converter, out_dir, folder)
     desktop.click(*centre(CANCEL_EXPORT_BUTTON))
     desktop.wait_gone(export, timeout=5)
 
-    converted = os.path.join(folder, "converted.asm")
-    done = subprocess.run([converter, font, "-f", "mads", "-o", converted],
-                          capture_output=True, text=True)
-    if done.returncode != 0:
-        raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
-    with open(saved, "rb") as f:
-        editor = f.read()
-    with open(converted, "rb") as f:
-        wanted = f.read()
+    editor, wanted = saved_and_converted(
+        saved, converter, [font, "-f", "mads"], os.path.join(folder, "converted.asm"))
     if not editor.startswith(b"e2e_font\r\n    dta $00,$25,"):
         raise DriverError(f"the editor saved {editor[:40]!r}, not the MADS text under the "
                           "label e2e_font; see source-export-mads.png")
@@ -645,6 +649,133 @@ def middle_click_pastes_selection_in_view_export_fields(desktop, main, program, 
 
 
 # ---------------------------------------------------------------------------
+# The view region as an Atari program: saved, beside the converter's, and run in an emulator
+
+ATARI_SAVE_TITLE = r"^Save Atari program \(\.xex\)$"
+VIEW_SAVE_TITLE = r"^Save View Editor data \(\.ved\)$"
+RUN_MESSAGE_TITLE = r"^Run in Emulator$"
+
+
+def write_emulator(folder):
+    """A stand-in emulator: it notes the path it is given last and copies that file."""
+    script = os.path.join(folder, "emulator.sh")
+    with open(script, "w") as f:
+        f.write("#!/bin/sh\n"
+                "for last; do :; done\n"
+                f"printf '%s\\n' \"$last\" > '{folder}/argument.txt'\n"
+                f"cp \"$last\" '{folder}/copy.tmp' && mv '{folder}/copy.tmp' '{folder}/copy.xex'\n")
+    os.chmod(script, 0o755)
+    return script
+
+
+def atari_program_matches_converter(desktop, main, program, converter, out_dir, folder,
+                                    emulator_folder):
+    """In the view editor: "Fill char", the export region set to 4 x 20 in the view export,
+    "Save Atari Program..." and "Save View...". The program is byte for byte what
+    glyphwright-convert makes of the saved view and the loaded font; F9 hands the same bytes
+    to the emulator of GLYPHWRIGHT_EMULATOR."""
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    choose_from_menu(desktop, program, file_menu, "Right", "Down")  # "Fill char"
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+    for rect, value in ((VIEW_START_X_FIELD, "0"), (VIEW_WIDTH_FIELD, "4"),
+                        (VIEW_HEIGHT_FIELD, "20")):
+        desktop.click(x0 + rect[0] + rect[2] // 2, y0 + rect[1] + rect[3] // 2)
+        desktop.key("ctrl+a")
+        desktop.type_text(value)
+    desktop.screenshot(os.path.join(out_dir, "atari-region.png"))
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+
+    choose_from_menu(desktop, program, file_menu, *["Down"] * 4)  # "Save Atari Program..."
+    typed = os.path.join(folder, "screen")
+    type_into_dialog(desktop, program, ATARI_SAVE_TITLE, typed, out_dir, "atari-save-dialog")
+    saved = typed + ".xex"
+    xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
+    choose_from_menu(desktop, program, file_menu, "Down", "Down")  # "Save View..."
+    view = os.path.join(folder, "screen")
+    type_into_dialog(desktop, program, VIEW_SAVE_TITLE, view, out_dir, "atari-view-dialog")
+    xdriver.wait_until(lambda: os.path.exists(view + ".ved"), 5, what=f"{view}.ved to appear")
+
+    editor_bytes, wanted = saved_and_converted(
+        saved, converter, [view + ".ved", "-f", "xex", "--font",
+                           os.path.join(folder, "e2e-font.fnt"), "--region", "0,0,4,20",
+                           "--mode", "font"], os.path.join(folder, "converted.xex"))
+    if editor_bytes[:2] != b"\xff\xff" or editor_bytes != wanted:
+        raise DriverError(f"the editor saved {len(editor_bytes)} bytes starting "
+                          f"{editor_bytes[:8].hex(' ')}, the converter {len(wanted)} bytes "
+                          f"starting {wanted[:8].hex(' ')}; see atari-region.png")
+
+    desktop.focus(editor)
+    desktop.key("F9")
+    copy = os.path.join(emulator_folder, "copy.xex")
+    try:
+        xdriver.wait_until(lambda: os.path.exists(copy), 10, what="the emulator's copy")
+    except DriverError:
+        desktop.screenshot(os.path.join(out_dir, "atari-run-missing.png"))
+        raise DriverError("F9 in the view editor started no emulator; see atari-run-missing.png")
+    with open(copy, "rb") as f:
+        run_bytes = f.read()
+    if run_bytes != editor_bytes:
+        raise DriverError(f"the emulator was given {len(run_bytes)} bytes, not the "
+                          f"{len(editor_bytes)} of the saved program")
+    if program.poll() is not None:
+        raise DriverError(f"the program ended with status {program.returncode} after F9")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+
+
+def temporary_program_is_gone(emulator_folder):
+    """The file the emulator was given went when the program ended."""
+    with open(os.path.join(emulator_folder, "argument.txt")) as f:
+        path = f.read().strip()
+    if not path.endswith(".xex"):
+        raise DriverError(f"the emulator was given {path!r}, not a .xex file")
+    if os.path.exists(path) or os.path.exists(os.path.dirname(path)):
+        raise DriverError(f"{path} or its folder is still there after the program ended")
+
+
+def no_emulator_only_says_so(desktop, binary, out_dir):
+    """Started again without GLYPHWRIGHT_EMULATOR (blank) and with nothing on PATH: F9 in the
+    view editor shows the message, writes no temporary file and opens nothing else; the
+    program then exits as usual."""
+    empty = tempfile.mkdtemp(prefix="gw-e2e-no-emulator-")
+    temporary = tempfile.mkdtemp(prefix="gw-e2e-tmp-")
+    program = desktop.launch([binary], os.path.join(out_dir, "no-emulator-output.txt"),
+                             cwd=out_dir, extra_env={"GLYPHWRIGHT_EMULATOR": "",
+                                                     "PATH": empty, "TMPDIR": temporary})
+    try:
+        main, _ = start_and_find_main_window(desktop, program, out_dir)
+        desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+        editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+        desktop.focus(editor)
+        windows = len(desktop.search(".", pid=program.pid))
+        desktop.key("F9")
+        box = desktop.wait_window(RUN_MESSAGE_TITLE, timeout=10, process=program)
+        desktop.screenshot(os.path.join(out_dir, "no-emulator-message.png"))
+        if len(desktop.search(".", pid=program.pid)) != windows + 1:
+            raise DriverError("F9 without an emulator opened more than its message; see "
+                              "no-emulator-message.png")
+        desktop.focus(box)
+        desktop.key("Return")
+        desktop.wait_gone(box, timeout=5)
+        if os.listdir(temporary):
+            raise DriverError(f"F9 without an emulator wrote {os.listdir(temporary)}")
+        desktop.close_window(main.window)
+        answer_exit_question_yes(desktop, program, out_dir)
+        expect_exit_status_zero(program)
+    finally:
+        if program.poll() is None:
+            xdriver.stop_process(program)
+        shutil.rmtree(empty, ignore_errors=True)
+        shutil.rmtree(temporary, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------
 # Screen pictures: imported and saved in the view editor, beside the converter
 
 SCREEN_IMPORT_TITLE = r"^Import screen picture \(\.png, \.bmp\)$"
@@ -675,11 +806,6 @@ def convert(converter, *args):
                           f"{done.stderr}")
 
 
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
 def screen_pictures_match_converter(desktop, main, program, converter, out_dir, folder):
     """A screen picture the converter makes from a view of default-font letters (inverse cells
     among them) comes in through "Import Screen Picture..." and Yes as the same font, view and
@@ -697,8 +823,6 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
         f.write(view_file(cells))
     picture = os.path.join(folder, "title.png")
     convert(converter, ved, "--region", f"0,0,{columns},{rows}", "-f", "png", "-o", picture)
-    converted = os.path.join(folder, "converted.proj")
-    convert(converter, picture, "--screen", "-f", "proj", "-o", converted)
 
     desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
     editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
@@ -720,7 +844,9 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
     type_into_dialog(desktop, program, PROJECT_SAVE_TITLE, saved, out_dir,
                      "project-save-dialog", over_offered=True)
     xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
-    editor_project, wanted = read_bytes(saved), read_bytes(converted)
+    editor_project, wanted = saved_and_converted(
+        saved, converter, [picture, "--screen", "-f", "proj"],
+        os.path.join(folder, "converted.proj"))
     for part, (start, end) in PROJECT_PARTS.items():
         if editor_project[start:end] != wanted[start:end]:
             raise DriverError(f"the {part} of the editor's project after the import differs "
@@ -748,14 +874,16 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
     xdriver.wait_until(lambda: os.path.exists(shot), 5, what=f"{shot} to appear")
     desktop.close_window(editor)
     desktop.wait_gone(editor, timeout=5)
-    expected = os.path.join(folder, "expected.png")
-    convert(converter, saved, "--region", f"0,0,{columns},{rows}", "-f", "png", "-o", expected)
-    if read_bytes(shot) != read_bytes(expected):
-        raise DriverError(f"\"Save Screen Picture...\" wrote {len(read_bytes(shot))} bytes, the "
-                          f"converter {len(read_bytes(expected))} for the saved project; see "
+    editor_bytes, wanted = saved_and_converted(
+        shot, converter, [saved, "--region", f"0,0,{columns},{rows}", "-f", "png"],
+        os.path.join(folder, "expected.png"))
+    if editor_bytes != wanted:
+        raise DriverError(f"\"Save Screen Picture...\" wrote {len(editor_bytes)} bytes, the "
+                          f"converter {len(wanted)} for the saved project; see "
                           "screen-region.png")
-    if read_bytes(shot) != read_bytes(picture):
-        raise DriverError("the saved screen picture is not the imported one")
+    with open(picture, "rb") as f:
+        if editor_bytes != f.read():
+            raise DriverError("the saved screen picture is not the imported one")
 
 
 def answer_exit_question_yes(desktop, program, out_dir):
@@ -798,13 +926,16 @@ def main(argv):
     log_path = os.path.join(out_dir, "program-output.txt")
 
     run = Run()
-    server = desktop = program = set_folder = export_folder = None
+    server = desktop = program = set_folder = export_folder = emulator_folder = None
+    atari = False
     try:
         server = run.essential("start Xvfb", xdriver.start_xvfb)
         print(f"     display {server.display}", flush=True)
         desktop = xdriver.Desktop(server)
         desktop.keyboard_repeat_off()
-        program = desktop.launch([binary], log_path, cwd=out_dir)
+        emulator_folder = tempfile.mkdtemp(prefix="gw-e2e-emulator-")
+        program = desktop.launch([binary], log_path, cwd=out_dir, extra_env={
+            "GLYPHWRIGHT_EMULATOR": f"'{write_emulator(emulator_folder)}' -run"})
 
         main_window, image = run.essential(
             "main window opens and draws its set number label",
@@ -855,6 +986,10 @@ def main(argv):
             run.check("\"Export As...\" saves the MADS text of a loaded font byte for byte as "
                       "glyphwright-convert writes it", export_matches_converter, desktop,
                       main_window, program, converter, out_dir, export_folder)
+            atari = run.passes("\"Save Atari Program...\" writes what glyphwright-convert -f "
+                               "xex writes, and F9 gives the emulator the same bytes",
+                               atari_program_matches_converter, desktop, main_window, program,
+                               converter, out_dir, export_folder, emulator_folder)
             run.check("\"Import Screen Picture...\" gives the font, view and colours of the "
                       "converter's -f proj, and \"Save Screen Picture...\" writes what the "
                       "converter writes", screen_pictures_match_converter, desktop, main_window,
@@ -864,6 +999,11 @@ def main(argv):
         run.essential("close box asks \"Exit...\" and Yes closes it",
                       answer_exit_question_yes, desktop, program, out_dir)
         run.essential("program exits with status 0", expect_exit_status_zero, program)
+        if converter is not None and atari:
+            run.check("the program given to the emulator is removed when the editor ends",
+                      temporary_program_is_gone, emulator_folder)
+        run.check("without an emulator F9 shows what to install or set, and nothing else",
+                  no_emulator_only_says_so, desktop, binary, out_dir)
     except DriverError:
         pass
     except Exception:
@@ -885,6 +1025,8 @@ def main(argv):
             shutil.rmtree(set_folder, ignore_errors=True)
         if export_folder is not None:
             shutil.rmtree(export_folder, ignore_errors=True)
+        if emulator_folder is not None:
+            shutil.rmtree(emulator_folder, ignore_errors=True)
 
     if run.failed and os.path.exists(log_path):
         with open(log_path, errors="replace") as f:

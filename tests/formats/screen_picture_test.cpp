@@ -96,10 +96,10 @@ TEST(ScreenPicture, RoundTrips) {
           for (int x = 0; x < region.width; ++x) {
             const int pick = static_cast<int>(random() % 10);
             const int glyph = static_cast<int>(random() % 40) + 1;
-            screen.view.At(region.startX + x, region.startY + y) =
-                pick == 0 ? kViewEmpty
-                : pick <= 2 && !gfx ? glyph + kViewInverseOffset
-                                    : glyph;
+            screen.view.At(region.startX + x, region.startY + y) = pick == 0 ? kViewEmpty
+                                                                   : pick <= 2 && !gfx
+                                                                       ? glyph + kViewInverseOffset
+                                                                       : glyph;
           }
 
         const Bytes file = EncodeScreenPicture(screen, mode, region, scale, kind);

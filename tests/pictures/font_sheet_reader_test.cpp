@@ -110,14 +110,14 @@ TEST(FontFromSheet, TiesGoToTheLowerValue) {
 TEST(ReadFontSheet, SheetsFromElsewhere) {
   const RawFont font = MixedFont();
   RawFont heavy{};  // mostly set pixels, so LUM covers more than BAK
-  for (int i = 0; i < kRawFontSize; ++i) heavy[i] = static_cast<std::uint8_t>(0xFF ^ (1 << (i % 8)));
+  for (int i = 0; i < kRawFontSize; ++i)
+    heavy[i] = static_cast<std::uint8_t>(0xFF ^ (1 << (i % 8)));
   const auto upperHalf = [](const ui::PixelCanvas& sheet) {
     ui::PixelCanvas half(sheet.Width(), sheet.Height() / 2);
     half.DrawPicture(sheet, 0, 0);
     return half;
   };
-  const auto recoloured = [](const ui::PixelCanvas& sheet, Colour from, Colour to,
-                             Colour otherTo) {
+  const auto recoloured = [](const ui::PixelCanvas& sheet, Colour from, Colour to, Colour otherTo) {
     ui::PixelCanvas out = sheet;
     for (int y = 0; y < out.Height(); ++y)
       for (int x = 0; x < out.Width(); ++x)

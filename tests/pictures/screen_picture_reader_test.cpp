@@ -37,7 +37,7 @@ Indexed Draw(const std::vector<std::vector<Glyph>>& cells, DisplayMode mode, int
         for (int px = 0; px < cellWidth; ++px) {
           const int byte = cells[row][column][py / scale];
           const int x = px / scale;  // screen pixel, or wide pixel with `narrow`
-          const int colour = !gfx      ? (byte >> (7 - x)) & 1
+          const int colour = !gfx     ? (byte >> (7 - x)) & 1
                              : narrow ? (byte >> (6 - 2 * x)) & 3
                                       : (byte >> (6 - 2 * (x / 2))) & 3;
           out[row * 8 * scale + py][column * cellWidth + px] = colour;
@@ -114,8 +114,8 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
     int scale;
     bool narrow;
     Bytes file;
-    std::vector<Glyph> glyphs;  // expected, by code
-    std::vector<int> view;      // the cells, row by row
+    std::vector<Glyph> glyphs;                   // expected, by code
+    std::vector<int> view;                       // the cells, row by row
     std::vector<std::pair<int, int>> registers;  // register, value
   };
   const std::vector<std::vector<Glyph>> text = {{kA, kB, kSpace}, {kSpace, kA, kBar}};
@@ -123,20 +123,41 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   const std::vector<Colour> paper = {Rgb(255, 255, 255), Rgb(0, 0, 0)};
   const std::vector<std::vector<Glyph>> gfx = {{kStripes, kDot}, {kDot, kDot}};
   std::vector<Case> cases = {
-      {"palette PNG, FONT x1", DisplayMode::Font, text, 1, false, {},
-       {kA, kB, kSpace, kBar}, {0, 1, 2, 2, 0, 3}, {{kBak, 0x0E}, {kLum, 0x00}}},
-      {"grey PNG, GFX x2", DisplayMode::Gfx, gfx, 2, false, {},
-       {kStripes, kDot}, {0, 1, 1, 1}, {{kBak, 0x00}, {kPf0, 0x04}, {kPf1, 0x08}, {kPf2, 0x0E}}},
-      {"RGBA PNG, GFX drawn at the wide pixels' width", DisplayMode::Gfx, gfx, 1, true, {},
-       {kStripes, kDot}, {0, 1, 1, 1}, {{kBak, 0x86}, {kPf0, 0x18}, {kPf1, 0xB8}, {kPf2, 0x44}}},
+      {"palette PNG, FONT x1",
+       DisplayMode::Font,
+       text,
+       1,
+       false,
+       {},
+       {kA, kB, kSpace, kBar},
+       {0, 1, 2, 2, 0, 3},
+       {{kBak, 0x0E}, {kLum, 0x00}}},
+      {"grey PNG, GFX x2",
+       DisplayMode::Gfx,
+       gfx,
+       2,
+       false,
+       {},
+       {kStripes, kDot},
+       {0, 1, 1, 1},
+       {{kBak, 0x00}, {kPf0, 0x04}, {kPf1, 0x08}, {kPf2, 0x0E}}},
+      {"RGBA PNG, GFX drawn at the wide pixels' width",
+       DisplayMode::Gfx,
+       gfx,
+       1,
+       true,
+       {},
+       {kStripes, kDot},
+       {0, 1, 1, 1},
+       {{kBak, 0x86}, {kPf0, 0x18}, {kPf1, 0xB8}, {kPf2, 0x44}}},
   };
   cases[0].file = PalettePng(Draw(text, DisplayMode::Font, 1), paper);
   // Greys 0, 70, 130, 240 for BAK and the pairs 01, 10, 11: the zeros of kDot keep 0 the most.
   cases[1].file = GreyPng(Draw(gfx, DisplayMode::Gfx, 2), {0, 70, 131, 238});
   // Colours a little off the palette: BAK a blue, then orange, green and purple.
-  cases[2].file = RgbaPng(Draw(gfx, DisplayMode::Gfx, 1, true),
-                          {Rgb(40, 120, 200), Rgb(190, 120, 30), Rgb(70, 180, 30),
-                           Rgb(150, 20, 120)});
+  cases[2].file =
+      RgbaPng(Draw(gfx, DisplayMode::Gfx, 1, true),
+              {Rgb(40, 120, 200), Rgb(190, 120, 30), Rgb(70, 180, 30), Rgb(150, 20, 120)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
@@ -179,8 +200,8 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const ScreenRead font =
-      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours), DisplayMode::Font, base);
+  const ScreenRead font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
+                                            DisplayMode::Font, base);
   ASSERT_TRUE(font.screen) << font.error;
   EXPECT_EQ(font.glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
@@ -252,13 +273,12 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
       {"larger than any screen", DisplayMode::Font, EncodePng(ui::PixelCanvas(1928, 8)),
        "The picture is 1928x8 pixels; a screen picture is at most 60x40 cells, 1920x1280 pixels "
        "at scale 4."},
-      {"3 colours in FONT", DisplayMode::Font,
-       EncodeBmp(Canvas(threeColours, four)),
+      {"3 colours in FONT", DisplayMode::Font, EncodeBmp(Canvas(threeColours, four)),
        "The picture has 3 colours; a screen in FONT mode has at most 2."},
       {"5 colours in GFX", DisplayMode::Gfx, EncodePng(Canvas(fiveColours, five)),
        "The picture has 5 colours; a screen in GFX mode has at most 4."},
-      {"129 different cells", DisplayMode::Font, EncodePng(Canvas(Draw(many, DisplayMode::Font, 1),
-                                                                  four)),
+      {"129 different cells", DisplayMode::Font,
+       EncodePng(Canvas(Draw(many, DisplayMode::Font, 1), four)),
        "The picture's cells need 129 glyphs; a font has 128."},
       {"GFX wide pixels split", DisplayMode::Gfx, EncodePng(Canvas(split, four)),
        "The picture is 120x1 cells (480x8 pixels at scale 1, each picture pixel a wide pixel, "

@@ -101,8 +101,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   screen.colours[kPf0] = {0x18, AtariColour(0x18)};
   screen.colours[kPf1] = {0xB8, AtariColour(0xB8)};
   screen.colours[kPf2] = {0x44, AtariColour(0x44)};
-  Write(Path("title.png"), EncodeScreenPicture(screen, DisplayMode::Gfx, {0, 0, 3, 1}, 2,
-                                               PictureKind::Png));
+  Write(Path("title.png"),
+        EncodeScreenPicture(screen, DisplayMode::Gfx, {0, 0, 3, 1}, 2, PictureKind::Png));
   const RawFont slot1 = Packed(1);
   const SlotPalette slot2Colours = st.slotColours[2];
   const int lumBefore = st.colours[kLum].value;
@@ -139,8 +139,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
 // No, a cancelled dialog, an unreadable file and a picture that is no screen change nothing;
 // the last is refused with its reason and without the question.
 TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
-  Write(Path("title.png"), EncodeScreenPicture(ScreenOf(st), DisplayMode::Font, {0, 0, 8, 3}, 1,
-                                               PictureKind::Png));
+  Write(Path("title.png"),
+        EncodeScreenPicture(ScreenOf(st), DisplayMode::Font, {0, 0, 8, 3}, 1, PictureKind::Png));
   Write(Path("odd.png"), EncodePng(ui::PixelCanvas(20, 8)));
   const AppState before = st;
   const auto unchanged = [&] {

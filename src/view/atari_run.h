@@ -1,0 +1,21 @@
+#pragma once
+
+#include "context/app.h"
+
+namespace gw {
+
+// The environment variable naming the emulator's command, to which the program's path is
+// added as the last word.
+constexpr const char* kEmulatorVariable = "GLYPHWRIGHT_EMULATOR";
+
+// "Save Atari Program...": the view export's region as an Atari program (.xex) in the current
+// slot's font, the display mode and the registers' values, saved where the dialog says. A
+// region the Atari cannot show is refused in an "Error!" box before the dialog.
+void SaveAtariProgram(App& app);
+
+// "Run in Emulator": the same program in a temporary file, and the emulator started on it
+// without waiting: the command of GLYPHWRIGHT_EMULATOR, else atari800 from PATH. Without
+// either a message says what to install or set, and nothing else happens.
+void RunInEmulator(App& app);
+
+}  // namespace gw

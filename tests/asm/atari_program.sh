@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Assembles the Atari program's source with ca65 and ld65, with the font, the screen and the
+# colours of a few views, and compares the result with what the converter's -f xex writes
+# for them: the encoder's 6502 code and layout are the source's, byte for byte.
+#   atari_program.sh CONVERTER SOURCE_FOLDER   (the folder of atari_program.s and .cfg)
+# Without ca65 or ld65 the test is skipped (status 77), except with CI=true, where that fails.
+set -euo pipefail
+
+convert=$(realpath "$1")
+source_folder=$(realpath "$2")
+. "$(dirname "$0")/need.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+need ca65 ld65
+
+# Writes bytes given as numbers 0-255.
+bytes() {
+  local escapes
+  printf -v escapes '\\x%02x' "$@"
+  printf "$escapes"
+}
+
+# Byte i of the font is i * 37 mod 256; every cell value -1..254 occurs in the map.
+font=()
+for ((i = 0; i < 1024; i++)); do font+=($(((i * 37) % 256))); done
+bytes "${font[@]}" >font.bin
+cell() { echo $((($1 * 7 + $2 * 31) % 256 - 1)); }
+ved=(86 69 68 84)
+for ((y = 0; y < 40; y++)); do
+  for ((x = 0; x < 60; x++)); do
+    v=$(((x * 7 + y * 31) % 256 - 1))
+    if [ "$v" -lt 0 ]; then ved+=(255 255 255 255); else ved+=("$v" 0 0 0); fi
+  done
+done
+bytes "${ved[@]}" >view.ved
+# LUM BAK PF0 PF1 PF2 PF3, then their display colours.
+values=(31 148 40 182 134 69)
+colours=(71 87 82 67 "${values[@]}")
+for ((i = 0; i < 24; i++)); do colours+=(0); done
+bytes "${colours[@]}" >colours.col
+
+failed=0
+check() {  # check MODE X Y W H
+  local mode=$1 x=$2 y=$3 w=$4 h=$5 antic=2
+  [ "$mode" = gfx ] && antic=4
+  local screen=() r c v
+  for ((r = 0; r < 24; r++)); do
+    for ((c = 0; c < 40; c++)); do
+      if [ "$c" -lt "$w" ] && [ "$r" -lt "$h" ]; then
+        v=$((((x + c) * 7 + (y + r) * 31) % 256 - 1))
+        if [ "$v" -lt 0 ]; then v=0; elif [ "$v" -gt 127 ]; then v=$((v + 1)); fi
+      else
+        v=0
+      fi
+      screen+=("$v")
+    done
+  done
+  bytes "${screen[@]}" >screen.bin
+  ca65 -D MODE=$antic -D LUM=${values[0]} -D BAK=${values[1]} -D PF0=${values[2]} \
+    -D PF1=${values[3]} -D PF2=${values[4]} -D PF3=${values[5]} --bin-include-dir . \
+    -o program.o "$source_folder/atari_program.s"
+  ld65 -C "$source_folder/atari_program.cfg" -o assembled.xex program.o
+  "$convert" view.ved -f xex --font font.bin --colours colours.col --region "$x,$y,$w,$h" \
+    --mode "$mode" -o encoded.xex
+  if cmp -s assembled.xex encoded.xex; then
+    echo "ok: $mode $x,$y,$w,$h"
+  else
+    echo "FAIL: $mode $x,$y,$w,$h: the encoder's bytes are not the assembler's" >&2
+    cmp assembled.xex encoded.xex >&2 || true
+    failed=1
+  fi
+}
+
+check font 0 0 40 24
+check gfx 19 15 40 24
+check font 3 5 7 2
+check gfx 58 38 1 1
+exit "$failed"

@@ -1,0 +1,211 @@
+#include "view/atari_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "colour/colour_panel.h"
+#include "formats/atari_program.h"
+#include "view/view_test_app.h"
+
+namespace gw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The environment of one test: the emulator variable and PATH as the test sets them, put
+// back afterwards.
+class Environment {
+ public:
+  Environment() : path(Get("PATH")), emulator(Get(kEmulatorVariable)) {}
+  ~Environment() {
+    Set("PATH", path);
+    Set(kEmulatorVariable, emulator);
+  }
+  static void Set(const char* name, const std::optional<std::string>& value) {
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+
+ private:
+  static std::optional<std::string> Get(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  }
+  std::optional<std::string> path, emulator;
+};
+
+struct AtariRun : testing::ViewApp {
+  Environment environment;
+
+  void SetUp() override {
+    ViewApp::SetUp();
+    PressViewEditorButton();
+    // A map, a font in slot 2, GFX and colours of its own.
+    for (int x = 0; x < 10; ++x) st.view.At(x + 2, 3) = x * 30 - 1;
+    st.exportRegion = {2, 3, 10, 1};
+    RawFont font{};
+    for (int i = 0; i < kRawFontSize; ++i) font[i] = static_cast<std::uint8_t>(i * 11);
+    UnpackFont(st.fonts, 2, font);
+    st.currentSlot = 2;
+    ChangeDisplayMode(app);
+    st.colours[kPf1].value = 0x3A;
+  }
+
+  Bytes Expected() {
+    RawFont font{};
+    PackFont(st.fonts, 2, 2, font);
+    return EncodeAtariProgram(font, st.view, st.exportRegion, DisplayMode::Gfx, st.colours).bytes;
+  }
+
+  // An emulator that copies the program it is given and lists its arguments, one a line.
+  std::string Emulator(const std::string& name) {
+    const std::string script = Path(name);
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "PATH=/usr/bin:/bin\n"
+                             "for last; do :; done\n"
+                          << "here='" << dir.string()
+                          << "'\n"
+                             "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
+                             "cp \"$last\" \"$here/copy.tmp\" && mv \"$here/copy.tmp\" "
+                             "\"$here/copy.xex\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+  }
+
+  // Waits for the emulator's copy, up to ten seconds.
+  bool Copied() {
+    for (int i = 0; i < 1000; ++i) {
+      if (fs::exists(dir / "copy.xex")) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+};
+
+TEST_F(AtariRun, SavesTheRegionInTheSlotsFontTheModeAndTheRegisters) {
+  Answer(Path("screen"));
+  EditorMenu(ve::kAtariProgramItem);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, "save");
+  EXPECT_EQ(dialogs.asked[0].title, "Save Atari program (.xex)");
+  EXPECT_EQ(dialogs.asked[0].text, "Atari program (*.xex)|*.xex|All files (*.*)|*.*");
+  const Bytes expected = Expected();
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(Read(Path("screen.xex")), expected);
+
+  // "All files" keeps the name as typed; a name that ends in .XEX keeps its own.
+  Answer(Path("screen"), 1);
+  EditorMenu(ve::kAtariProgramItem);
+  EXPECT_EQ(Read(Path("screen")), expected);
+  Answer(Path("title.XEX"));
+  EditorMenu(ve::kAtariProgramItem);
+  EXPECT_TRUE(fs::exists(dir / "title.XEX"));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AtariRun, ARefusedRegionOrAFailedSaveSaysWhyAndChangesNothing) {
+  Write(Path("old.xex"), {1, 2, 3});
+  st.exportRegion = {0, 0, 41, 1};
+  Answer(Path("old.xex"));
+  EditorMenu(ve::kAtariProgramItem);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Error!: An Atari screen holds 40 x 24 cells; the region is 41 x 1"}));
+  EXPECT_EQ(dialogs.asked.size(), 1u);  // no file dialog
+  EXPECT_EQ(Read(Path("old.xex")), (Bytes{1, 2, 3}));
+
+  st.exportRegion = {0, 0, 40, 24};
+  dialogs.files.clear();
+  Answer(Path("no-folder/x.xex"));
+  EditorMenu(ve::kAtariProgramItem);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].rfind("Error!: Cannot save " + Path("no-folder/x.xex"), 0), 0u);
+
+  Answer("");  // cancelled
+  EditorMenu(ve::kAtariProgramItem);
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(AtariRun, RunsTheCommandOfTheVariableWithTheProgramLastAndWaitsForNothing) {
+  const std::string script = Emulator("my emu.sh");
+  // Quoted as a shell would take it: the path with its space, a word in double quotes with an
+  // escaped quote, a backslash outside quotes.
+  Environment::Set(kEmulatorVariable,
+                   "'" + script + "' -run \"two \\\"words\\\"\" a\\ b  # a comment");
+  EditorMenu(ve::kRunEmulatorItem);
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_TRUE(Copied());
+  EXPECT_EQ(Read(Path("copy.xex")), Expected());
+  std::ifstream args(dir / "args.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(args, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "-run");
+  EXPECT_EQ(lines[1], "two \"words\"");
+  EXPECT_EQ(lines[2], "a b");
+  EXPECT_EQ(fs::path(lines[3]).extension(), ".xex");
+  EXPECT_TRUE(fs::exists(lines[3]));  // the temporary file stays while the editor runs
+  // The emulator is not the editor's child: nothing of it is left to wait for.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(AtariRun, WithoutTheVariableAtari800FromPathAndWithoutEitherAMessage) {
+  fs::create_directory(dir / "bin");
+  Environment::Set(kEmulatorVariable, std::nullopt);
+  Environment::Set("PATH", (dir / "bin").string());
+  EditorMenu(ve::kRunEmulatorItem);
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                "Run in Emulator: No emulator was found. Install atari800, or set "
+                "GLYPHWRIGHT_EMULATOR to the command that starts your emulator; the program's "
+                "file is added as its last argument."}));
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+
+  // A blank variable counts as none; atari800 in PATH then runs.
+  Environment::Set(kEmulatorVariable, "  ");
+  fs::copy_file(Emulator("emu.sh"), dir / "bin" / "atari800");
+  EditorMenu(ve::kRunEmulatorItem);
+  ASSERT_TRUE(Copied());
+  EXPECT_EQ(Read(Path("copy.xex")), Expected());
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(AtariRun, AnEmulatorThatCannotStartIsReported) {
+  Write(Path("not-a-program"), {'x'});
+  struct Case {
+    std::string command, message;
+  };
+  const Case cases[] = {
+      {Path("missing") + " -x", "Error!: The emulator " + Path("missing") +
+                                    " could not be started:\nNo such file or "
+                                    "directory"},
+      {Path("not-a-program"), "Error!: The emulator " + Path("not-a-program") +
+                                  " could not be started:\nPermission denied"},
+      {"no-such-emulator -run",
+       "Error!: The emulator \"no-such-emulator\" that GLYPHWRIGHT_EMULATOR names is not on "
+       "PATH."},
+      {"emu 'open",
+       "Error!: GLYPHWRIGHT_EMULATOR ends inside quotes or after a lone "
+       "backslash:\nemu 'open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    dialogs.asked.clear();
+    Environment::Set(kEmulatorVariable, c.command);
+    EditorMenu(ve::kRunEmulatorItem);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+}  // namespace
+}  // namespace gw
