@@ -63,6 +63,13 @@ struct FileTestApp : StartedApp {
       if (a.kind == "message") m.push_back(a.title + ": " + a.text);
     return m;
   }
+  // The questions asked so far, as "title: text".
+  std::vector<std::string> Questions() const {
+    std::vector<std::string> q;
+    for (const auto& a : dialogs.asked)
+      if (a.kind == "question") q.push_back(a.title + ": " + a.text);
+    return q;
+  }
 };
 
 }  // namespace gw

@@ -11,11 +11,15 @@
 #include "files/file_name.h"
 #include "formats/atari_program.h"
 #include "formats/bmp_writer.h"
+#include "formats/colour_file.h"
 #include "formats/font_file.h"
 #include "formats/image_sheet.h"
 #include "formats/png_writer.h"
+#include "formats/project_format.h"
+#include "formats/screen_picture.h"
 #include "formats/set_file.h"
 #include "formats/source_text.h"
+#include "formats/view_file.h"
 #include "formats/view_region.h"
 
 #ifndef GW_VERSION
@@ -39,6 +43,7 @@ struct Format {
   const char* help;
   // The bytes, or nullopt when they cannot be made.
   std::optional<Bytes> (*encode)(const AppState& st, const Options& o, int variant);
+  bool wholeMap = false;  // of the view: the whole map without --region, which is no error
 };
 
 // The packed font of the current slot, as every save of font data packs it first.
@@ -64,6 +69,27 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
   Bytes bytes = kind == 0 ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return std::nullopt;
   return bytes;
+}
+
+// The cells of the region (without --region the whole map) as the view editor shows them, at the
+// scale in the display mode, as BMP (0) or PNG (1).
+std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
+  Bytes bytes = EncodeScreenPicture(ScreenOf(st), o.mode, o.given & kRegion ? o.region : kWholeMap,
+                                    o.scale, kind == 0 ? PictureKind::Bmp : PictureKind::Png);
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<Bytes> ViewFile(const AppState& st, const Options&, int) {
+  return EncodeViewFile(st.view);
+}
+
+std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {
+  return EncodeColourFile(st.colours);
+}
+
+std::optional<Bytes> ProjectFile(const AppState& st, const Options&, int) {
+  return EncodeProject(st);
 }
 
 std::optional<Bytes> FontImage(const AppState& st, const Options&, int) {
@@ -99,6 +125,7 @@ constexpr unsigned kLabelOptions = kSlot | kName;
 constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours;
 constexpr unsigned kSetOptions = kSlot | kSet | kFont;
 constexpr unsigned kViewOptions = kSlot | kRegion | kFont;
+constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen;
 
 // In the order --help lists them: the export window's formats first, in its order.
 const Format kFormats[] = {
@@ -119,6 +146,10 @@ const Format kFormats[] = {
     {"png", ".png", Data::Font, kPictureOptions, 1, "the font sheet as a PNG picture", Picture},
     {"bmp", ".bmp", Data::Font, kPictureOptions, 0, "the font sheet as a 24-bit BMP picture",
      Picture},
+    {"png", ".png", Data::View, kScreenOptions, 1, "a view region as a screen PNG picture",
+     ScreenPicture, true},
+    {"bmp", ".bmp", Data::View, kScreenOptions, 0, "a view region as a screen BMP picture",
+     ScreenPicture, true},
     {"fnt", ".fnt", Data::Font, kSlot, 0, "the 1024-byte font itself", FontImage},
     {"bin", ".bin", Data::Set, kSetOptions, 0, "the glyph rows of one set's cells", SetBin},
     {"bin", ".bin", Data::View, kViewOptions, 0, "the glyph rows of a view region's cells",
@@ -127,6 +158,9 @@ const Format kFormats[] = {
     {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
     {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
      "an Atari program showing a view region", AtariXex},
+    {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, true},
+    {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
+    {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
 };
 
 // The format named on the command line for this input; a usage message when there is none.
@@ -140,10 +174,11 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
     if (input.data & DataBit(f->data)) fit.push_back(f);
   if (fit.empty())
     return "-f " + o.format + " does not take " + std::string(input.what) + " as its input";
-  // A project holds both sets and a view: the region says which a .bin is of.
+  // A project holds both sets and a view: the region says which a .bin is of, and the region or
+  // --screen whether a picture is of the view (a screen) or of the font (a sheet).
   if (fit.size() > 1)
     for (const Format* f : fit)
-      if ((f->data == Data::View) == ((o.given & kRegion) != 0)) return f;
+      if ((f->data == Data::View) == ((o.given & (kRegion | kScreen)) != 0)) return f;
   return fit.front();
 }
 
@@ -152,7 +187,7 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
 unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
                       bool projectGiven) {
   const unsigned allowed = (f.options | input.options) & (projectGiven ? ~0u : ~unsigned{kSlot});
-  for (unsigned bit = 1; bit <= kSlot; bit <<= 1)
+  for (unsigned bit = 1; bit <= kLastOption; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
 }
@@ -198,11 +233,12 @@ std::string HelpText() {
                      "window.\n"
                      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
                      "(.ved),\n"
-                     "a project (.proj) or a picture of a font sheet (.png, .bmp) as the image "
-                     "export\n"
-                     "saves it at any scale, read in --mode and --colours; the file's ending "
-                     "tells\n"
-                     "them apart.\n"
+                     "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet "
+                     "as the\n"
+                     "image export saves it at any scale, read in --mode and --colours, or with\n"
+                     "--screen a screen, whose cells become a font, a view and colours. The "
+                     "file's\n"
+                     "ending tells them apart.\n"
                      "\n"
                      "Formats:\n";
   for (const Format& f : kFormats) {
@@ -213,7 +249,8 @@ std::string HelpText() {
     text += line + "\n";
   }
   text +=
-      "A project is the input of any of them, --slot picking its font.\n"
+      "A project is the input of any of them, --slot picking its font; png and bmp of\n"
+      "a project are the font sheet, or the screen with --region or --screen.\n"
       "\n"
       "Options:\n"
       "  -f, --format FORMAT  one of the formats above\n"
@@ -230,13 +267,16 @@ std::string HelpText() {
       "                       .col file or a project (default: those of a project INPUT,\n"
       "                       else the editor's start-up colours)\n"
       "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
-      "  --region X,Y,W,H     the view region of bin, char and xex; X + W below 60, Y + H\n"
-      "                       below 40; xex at most 40 x 24 (its default 0,0,40,24).\n"
-      "                       From a project, bin is of the view with it and of a set\n"
-      "                       without it\n"
-      "  --font FILE          the font of a set or view .bin or of xex: a font file or a\n"
-      "                       project (default: that of a project INPUT, else the\n"
-      "                       built-in Atari font)\n"
+      "  --region X,Y,W,H     the view region of bin, char, xex and a screen picture;\n"
+      "                       X + W below 60, Y + H below 40; xex at most 40 x 24 (its\n"
+      "                       default 0,0,40,24), a screen picture without it the whole\n"
+      "                       60 x 40 map. From a project, bin is of the view with it\n"
+      "                       and of a set without it\n"
+      "  --screen             a picture INPUT read as a screen: equal cells one glyph,\n"
+      "                       the colours the registers (else a picture is a font sheet)\n"
+      "  --font FILE          the font of a set or view .bin, of xex or of a screen\n"
+      "                       picture: a font file or a project (default: that of a\n"
+      "                       project INPUT, else the built-in Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
       "  -h, --help           this text\n"
@@ -264,7 +304,7 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     return kExitOk;
   }
 
-  const InputKind& input = InputKindOf(o.input);
+  const InputKind& input = InputKindOf(o);
   const auto picked = PickFormat(o, input);
   if (const auto* usage = std::get_if<std::string>(&picked)) {
     err << kProgramName << ": " << *usage << "\n" << Usage();
@@ -286,7 +326,8 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
         << Usage();
     return kExitUsage;
   }
-  if (format.data == Data::View && !(o.given & kRegion) && format.encode != AtariXex) {
+  if (format.data == Data::View && !format.wholeMap && !(o.given & kRegion) &&
+      format.encode != AtariXex) {
     err << kProgramName << ": -f " << format.name << " needs --region X,Y,W,H\n" << Usage();
     return kExitUsage;
   }

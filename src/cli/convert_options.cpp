@@ -101,6 +101,7 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
 }  // namespace
 
 const char* OptionName(OptionBit bit) {
+  if (bit == kScreen) return "--screen";
   for (const ValueOption& opt : kValueOptions)
     if (opt.bit == bit) return opt.longName;
   return "";
@@ -126,6 +127,11 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args
     }
     if (arg == "--version") {
       o.version = true;
+      continue;
+    }
+    if (arg == "--screen") {
+      if (o.given & kScreen) return UsageError{"--screen is given twice"};
+      o.given |= kScreen;
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') {

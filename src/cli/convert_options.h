@@ -39,9 +39,11 @@ enum OptionBit : unsigned {
   kFont = 1u << 5,
   kRegion = 1u << 6,
   kSlot = 1u << 7,
+  kScreen = 1u << 8,  // --screen, which takes no value
 };
+constexpr unsigned kLastOption = kScreen;
 
-// The command-line spelling of an option bit ("--scale").
+// The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);
 
 // What is wrong with a command line, for the line before the usage text.

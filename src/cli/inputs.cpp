@@ -10,17 +10,24 @@
 #include "formats/colour_file.h"
 #include "formats/font_file.h"
 #include "formats/project_format.h"
+#include "formats/screen_picture.h"
 #include "formats/set_file.h"
 #include "formats/view_file.h"
 #include "pictures/font_sheet_reader.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/screen_picture_reader.h"
 
 namespace gw::cli {
 
 namespace {
 
 // The font goes into the current slot, which takes the file's name as the editor's load does.
+// A picture of a kind the converter does not read is refused rather than taken for glyphs.
 std::optional<std::string> LoadFont(AppState& st, const std::string& path,
                                     std::span<const std::uint8_t> bytes, const Options&) {
+  if (const char* kind = UnreadPictureKind(bytes))
+    return std::string("this file is a ") + kind +
+           " picture, not a font; pictures are read as PNG or BMP";
   st.rawFont = DecodeFontFile(bytes);
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
   st.fontNames[st.currentSlot] = {FileNamePart(path), path};
@@ -71,34 +78,56 @@ std::optional<std::string> LoadColours(AppState& st, const std::string&,
   return std::nullopt;
 }
 
+// The editor's sentence as the clause after the file name: "the picture is ...".
+std::string AsClause(std::string what) {
+  if (!what.empty() && what.back() == '.') what.pop_back();
+  if (what.size() > 1 && what[0] >= 'A' && what[0] <= 'Z' && !(what[1] >= 'A' && what[1] <= 'Z'))
+    what[0] = static_cast<char>(what[0] - 'A' + 'a');
+  return what;
+}
+
 // A picture of a font sheet becomes the current slot's font, read in --mode and in the colours
 // loaded before it, as "Import image..." reads it; the slot keeps its name.
 std::optional<std::string> LoadSheet(AppState& st, const std::string&,
                                      std::span<const std::uint8_t> bytes, const Options& o) {
   const SheetFont sheet = ReadFontSheet(bytes, o.mode, st.colours);
-  if (!sheet.font) {
-    // The editor's sentence as the clause after the file name: "the picture is ...".
-    std::string what = sheet.error;
-    if (!what.empty() && what.back() == '.') what.pop_back();
-    if (what.size() > 1 && what[0] >= 'A' && what[0] <= 'Z' && !(what[1] >= 'A' && what[1] <= 'Z'))
-      what[0] = static_cast<char>(what[0] - 'A' + 'a');
-    return what;
-  }
+  if (!sheet.font) return AsClause(sheet.error);
   st.displayMode = o.mode;
   st.rawFont = *sheet.font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
   return std::nullopt;
 }
 
+// A screen picture becomes the current slot's font, the view and the colours, read in --mode
+// over the colours loaded before it, as "Import Screen Picture..." reads it.
+std::optional<std::string> LoadScreen(AppState& st, const std::string&,
+                                      std::span<const std::uint8_t> bytes, const Options& o) {
+  const ScreenRead read = ReadScreenPicture(bytes, o.mode, st.colours);
+  if (!read.screen) return AsClause(read.error);
+  st.displayMode = o.mode;
+  ApplyScreen(st, *read.screen);
+  return std::nullopt;
+}
+
 constexpr unsigned kSheetOptions = kMode | kColours;
+constexpr unsigned kAll = DataBit(Data::Font) | DataBit(Data::Set) | DataBit(Data::View) |
+                          DataBit(Data::Colours) | DataBit(Data::Project);
+
+// A picture read with --screen, whatever its ending.
+const InputKind kScreenInput = {
+    "",
+    "a screen picture",
+    DataBit(Data::Font) | DataBit(Data::View) | DataBit(Data::Colours) | DataBit(Data::Project),
+    kMaxScreenFileSize,
+    kSheetOptions | kScreen,
+    LoadScreen};
 
 const InputKind kInputs[] = {
-    {".proj", "a project", DataBit(Data::Font) | DataBit(Data::Set) | DataBit(Data::View),
-     kProjectMaxSize, 0, LoadProjectFile},
+    {".proj", "a project", kAll, kProjectMaxSize, 0, LoadProjectFile},
     {".sets", "all sets", DataBit(Data::Set), kAllSetsFileSize, 0, LoadSets},
     {".set", "a set", DataBit(Data::Set), kSetFileSize, 0, LoadSet},
     {".ved", "a view", DataBit(Data::View), kViewFileSize, 0, LoadView},
-    {".col", "colours", 0, kColourFileSize, 0, LoadColours},
+    {".col", "colours", DataBit(Data::Colours), kColourFileSize, 0, LoadColours},
     {".png", "a picture", DataBit(Data::Font), kMaxSheetFileSize, kSheetOptions, LoadSheet},
     {".bmp", "a picture", DataBit(Data::Font), kMaxSheetFileSize, kSheetOptions, LoadSheet},
     // Any other ending: the editor loads any file as a font.
@@ -133,6 +162,10 @@ const char* DataName(Data d) {
       return "sets";
     case Data::View:
       return "view";
+    case Data::Colours:
+      return "colours";
+    case Data::Project:
+      return "project";
   }
   return "";
 }
@@ -141,6 +174,11 @@ const InputKind& InputKindOf(const std::string& path) {
   for (const InputKind& kind : kInputs)
     if (EndsWithNoCase(path, kind.ending)) return kind;  // "" ends every name
   return kInputs[std::size(kInputs) - 1];
+}
+
+const InputKind& InputKindOf(const Options& o) {
+  const InputKind& kind = InputKindOf(o.input);
+  return (o.given & kScreen) && kind.load == LoadSheet ? kScreenInput : kind;
 }
 
 bool IsProject(const std::string& path) {

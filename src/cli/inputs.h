@@ -9,12 +9,13 @@
 
 namespace gw::cli {
 
-// What of the state a format writes: the current slot's font, the current set, or the view.
-enum class Data { Font, Set, View };
+// What of the state a format writes: the current slot's font, the current set, the view, the
+// colours, or the whole project.
+enum class Data { Font, Set, View, Colours, Project };
 constexpr unsigned DataBit(Data d) {
   return 1u << static_cast<unsigned>(d);
 }
-// "font", "sets", "view": what --help says a format reads.
+// "font", "sets", "view", "colours", "project": what --help says a format reads.
 const char* DataName(Data d);
 
 // A file that could not be used: its name and what is wrong with it.
@@ -38,6 +39,9 @@ struct InputKind {
 
 // The kind of the input file at `path`, by its ending.
 const InputKind& InputKindOf(const std::string& path);
+// The kind of the input the options name: by its ending, but a picture with --screen is a
+// screen picture, which holds a font, a view and colours.
+const InputKind& InputKindOf(const Options& o);
 bool IsProject(const std::string& path);
 
 // Fills a state at its start values from the input and from --font and --colours, in the steps

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "colour/atari_palette.h"
+#include "stores/atari_palette.h"
 
 namespace gw {
 

@@ -40,14 +40,50 @@ int Nearest(Colour c, const std::array<Colour, N>& candidates) {
 }  // namespace
 
 std::string SheetSizeRefusal(int width, int height) {
-  std::string fits;
-  for (int i = 0; i < kSheetScales; ++i) {
-    const SheetSize size = SheetSizeAt(i);
-    if (i > 0) fits += i + 1 < kSheetScales ? ", " : " or ";
-    fits += std::to_string(size.width) + "x" + std::to_string(size.height);
-  }
+  const auto sizes = [](SheetSize (*at)(int)) {
+    std::string fits;
+    for (int i = 0; i < kSheetScales; ++i) {
+      const SheetSize size = at(i);
+      if (i > 0) fits += i + 1 < kSheetScales ? ", " : " or ";
+      fits += std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
+    return fits;
+  };
   return "The picture is " + std::to_string(width) + "x" + std::to_string(height) +
-         " pixels; a font sheet is " + fits + ".";
+         " pixels; a font sheet is " + sizes(SheetSizeAt) + ", or its upper half alone " +
+         sizes(UpperHalfSizeAt) + ".";
+}
+
+ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+                             const ColourRegisters& colours) {
+  if (mode != DisplayMode::Font) return colours;
+  // The two colours and how many pixels of the upper half each covers.
+  std::array<ui::Pixel, 2> colour{};
+  std::array<long, 2> count{};
+  int found = 0;
+  const int upperRows = UpperHalfSizeAt(scaleIndex).height;
+  const std::size_t width = static_cast<std::size_t>(sheet.Width());
+  for (int y = 0; y < sheet.Height(); ++y) {
+    const ui::Pixel* row = sheet.Data() + static_cast<std::size_t>(y) * width;
+    for (std::size_t x = 0; x < width; ++x) {
+      int i = 0;
+      while (i < found && colour[static_cast<std::size_t>(i)] != row[x]) ++i;
+      if (i == found) {
+        if (found == 2) return colours;
+        colour[static_cast<std::size_t>(found++)] = row[x];
+      }
+      if (y < upperRows) ++count[static_cast<std::size_t>(i)];
+    }
+  }
+  if (found != 2) return colours;
+  const Colour first = ui::FromPixel(colour[0]), second = ui::FromPixel(colour[1]);
+  const Colour lum = Opaque(colours.Display(kLum)), bak = Opaque(colours.Display(kBak));
+  if ((first == lum && second == bak) || (first == bak && second == lum)) return colours;
+  ColourRegisters read = colours;
+  const bool firstIsPaper = count[0] >= count[1];
+  read[kBak].display = firstIsPaper ? first : second;
+  read[kLum].display = firstIsPaper ? second : first;
+  return read;
 }
 
 RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
@@ -92,7 +128,8 @@ SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
     return result;
   }
   result.scaleIndex = SheetScaleOfSize(picture.pixels.Width(), picture.pixels.Height());
-  result.font = FontFromSheet(picture.pixels, result.scaleIndex, mode, colours);
+  result.font = FontFromSheet(picture.pixels, result.scaleIndex, mode,
+                              SheetColours(picture.pixels, result.scaleIndex, mode, colours));
   return result;
 }
 

@@ -31,11 +31,19 @@ std::string SheetSizeRefusal(int width, int height);
 // half holds only their inverse copies). Each sheet pixel is the mean of its square of picture
 // pixels. FONT: a pixel nearer the LUM display colour than the BAK one is set. GFX: each wide
 // pixel takes the pair value of the nearest of the BAK, PF0, PF1 and PF2 display colours. A tie
-// goes to the lower value. The picture must have the scale's sheet size.
+// goes to the lower value. The picture must have the scale's sheet size, or its upper half's.
 RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
                       const ColourRegisters& colours);
 
-// A PNG or BMP file of a sheet at any scale, the scale found from its size, read as above.
+// The colours a sheet is read in. A FONT sheet of exactly two colours that are not those of LUM
+// and BAK (black ink on white paper, say) is read with the colour covering more pixels of its
+// upper half as BAK and the other as LUM, of equal ones the first met as BAK; anything else is
+// read in the colours given.
+ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+                             const ColourRegisters& colours);
+
+// A PNG or BMP file of a sheet, or of its upper half alone, at any scale, the scale found from
+// its size, read as above in the colours SheetColours gives.
 SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
                         const ColourRegisters& colours);
 

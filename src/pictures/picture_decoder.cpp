@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "files/byte_reader.h"
@@ -219,6 +220,20 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes, const PictureSizeC
     }
   }
   return result;
+}
+
+const char* UnreadPictureKind(std::span<const std::uint8_t> bytes) {
+  const auto startsWith = [&](std::size_t at, std::string_view text) {
+    return bytes.size() >= at + text.size() &&
+           std::memcmp(bytes.data() + at, text.data(), text.size()) == 0;
+  };
+  if (startsWith(0, "GIF87a") || startsWith(0, "GIF89a")) return "GIF";
+  // Start of image, then the first marker.
+  if (bytes.size() >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF &&
+      bytes[3] >= 0xC0 && bytes[3] != 0xFF)
+    return "JPEG";
+  if (startsWith(0, "RIFF") && startsWith(8, "WEBP")) return "WebP";
+  return nullptr;
 }
 
 DecodedPicture DecodePicture(std::span<const std::uint8_t> bytes, const PictureSizeCheck& check) {

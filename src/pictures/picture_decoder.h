@@ -30,6 +30,10 @@ constexpr long long kMaxPicturePixels = 1LL << 24;
 // A PNG (any colour type and bit depth; alpha and transparency are dropped, 16-bit channels cut
 // to 8) or a BMP (uncompressed 24-bit, or 32-bit plain or with channel masks), told apart by
 // their first bytes. Damaged input gives an error, never a crash.
+// The kind of a picture this program does not read, known by its first bytes: "GIF", "JPEG" or
+// "WebP"; nullptr for anything else.
+const char* UnreadPictureKind(std::span<const std::uint8_t> bytes);
+
 DecodedPicture DecodePicture(std::span<const std::uint8_t> bytes,
                              const PictureSizeCheck& check = {});
 DecodedPicture DecodePng(std::span<const std::uint8_t> bytes, const PictureSizeCheck& check = {});

@@ -25,10 +25,18 @@ constexpr SheetSize SheetSizeAt(int scaleIndex) {
   return {kSheetColumns * 8 * s, kSheetRows * 8 * s};
 }
 
-// The scale index whose sheet has exactly this size, or -1.
+// Sheets made elsewhere often hold the upper half alone, glyphs 0-127: 256 x 32 times the factor.
+constexpr SheetSize UpperHalfSizeAt(int scaleIndex) {
+  const SheetSize whole = SheetSizeAt(scaleIndex);
+  return {whole.width, whole.height / 2};
+}
+
+// The scale index whose sheet, or the upper half of it, has exactly this size, or -1.
 constexpr int SheetScaleOfSize(int width, int height) {
   for (int i = 0; i < kSheetScales; ++i)
-    if (SheetSizeAt(i).width == width && SheetSizeAt(i).height == height) return i;
+    if (SheetSizeAt(i).width == width &&
+        (SheetSizeAt(i).height == height || UpperHalfSizeAt(i).height == height))
+      return i;
   return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "context/file_kinds.h"
 #include "sets/set_drawing.h"
 #include "view/atari_run.h"
+#include "view/screen_picture_files.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
 #include "view/view_file.h"
@@ -142,6 +143,12 @@ ui::Reply MenuItem(App& app, int item) {
     case ve::kRunEmulatorItem:
       RunInEmulator(app);
       break;
+    case ve::kSaveScreenItem:
+      SaveScreenPicture(app);
+      break;
+    case ve::kImportScreenItem:
+      ImportScreenPicture(app);
+      break;
     case ve::kExitItem:
       return Close(app);
     case ve::kClearItem:
@@ -244,6 +251,8 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kExportItem, "Export View..."},
         {ve::kAtariProgramItem, "Save Atari Program..."},
         {ve::kRunEmulatorItem, "Run in Emulator\tF9"},
+        {ve::kSaveScreenItem, "Save Screen Picture..."},
+        {ve::kImportScreenItem, "Import Screen Picture..."},
         {ve::kExitItem, "Exit"}}},
       {"Options",
        {{ve::kClearItem, "Clear"},

@@ -28,6 +28,8 @@ enum MenuId {
   kFillItem = 10008,
   kAtariProgramItem = 10009,
   kRunEmulatorItem = 10010,
+  kImportScreenItem = 10011,
+  kSaveScreenItem = 10012,
 };
 }  // namespace ve
 

@@ -12,9 +12,9 @@
 #include <map>
 #include <sstream>
 
+#include "app/program.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
-#include "app/program.h"
 #include "context/main_window.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
@@ -31,6 +31,7 @@
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "view/atari_run.h"
+#include "view/screen_picture_files.h"
 #include "view/view_export.h"
 #include "view/view_file.h"
 
@@ -324,6 +325,40 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
          e.app.st.exportRegion = {0, 0, 40, 24};
          e.Open(SaveAtariProgram, s);
        }});
+  // Screen pictures of a view region, as "Save Screen Picture..." writes the export region.
+  cases.push_back({{P("map.ved"), "--region", "3,2,50,30", "--font", font, "--colours",
+                    P("pal.col"), "--mode", "gfx", "-f", "bmp"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadFontFile, font);
+                     e.Open(LoadViewFile, P("map.ved"));
+                     e.Open(LoadColourFile, P("pal.col"));
+                     ChangeDisplayMode(e.app);
+                     e.app.st.exportRegion = region;
+                     e.Open(SaveScreenPicture, s);
+                   }});
+  cases.push_back({{P("work.proj"), "--slot", "7", "--region", "0,0,59,39", "-f", "png"},
+                   [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.ToSlot(7);
+                     e.app.st.exportRegion = {0, 0, 59, 39};
+                     e.Open(SaveScreenPicture, s);
+                   }});
+  // The view, colour and project files of a project.
+  cases.push_back({{P("work.proj"), "-f", "ved"}, [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.Open(SaveViewFile, s);
+                   }});
+  cases.push_back(
+      {{P("work.proj"), "--slot", "3", "-f", "col"}, [=, this](Editor& e, const fs::path& s) {
+         e.Open(LoadProject, P("work.proj"));
+         e.ToSlot(3);
+         e.Open(SaveColourFile, s);
+       }});
+  cases.push_back({{P("work.proj"), "-f", "proj"}, [=, this](Editor& e, const fs::path& s) {
+                     e.Open(LoadProject, P("work.proj"));
+                     e.Answer(s);
+                     SaveProject(e.app, "zapiszjako");
+                   }});
 
   int n = 0;
   for (const Case& c : cases) {
@@ -333,9 +368,9 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
     Editor editor;
     // The editor's own ending for the format, which its saves keep as it is.
     const std::string format = *(std::find(c.args.begin(), c.args.end(), "-f") + 1);
-    const std::map<std::string, std::string> endings = {{"png", ".png"},   {"bmp", ".bmp"},
-                                                        {"fnt", ".fnt"},   {"bin", ".bin"},
-                                                        {"char", ".char"}, {"xex", ".xex"}};
+    const std::map<std::string, std::string> endings = {
+        {"png", ".png"}, {"bmp", ".bmp"}, {"fnt", ".fnt"}, {"bin", ".bin"},  {"char", ".char"},
+        {"xex", ".xex"}, {"ved", ".ved"}, {"col", ".col"}, {"proj", ".proj"}};
     const fs::path name = dir / ("editor" + std::to_string(++n) +
                                  (endings.count(format) ? endings.at(format) : ".txt"));
     c.editor(editor, name);
@@ -403,7 +438,7 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   EXPECT_EQ(Run({P("wide.png"), "-f", "asm"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("wide.png") +
                      ": the picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
-                     "or 1024x256\n");
+                     "or 1024x256, or its upper half alone 256x32, 512x64, 768x96 or 1024x128\n");
   EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
   EXPECT_EQ(err,
             "glyphwright-convert: " + P("small.png") + ": this file is not a PNG or BMP picture\n");
@@ -414,6 +449,99 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   EXPECT_EQ(Run({P("sheet.png"), "-f", "bin", "-o", "-"}), 2);
   EXPECT_NE(err.find("-f bin does not take a picture as its input"), std::string::npos) << err;
   EXPECT_EQ(Files(), before);
+}
+
+// A picture read with --screen gives what the editor has after "Import Screen Picture..." of it,
+// in both modes: the project, its font, view and colours, and the Atari program showing it;
+// written again as a picture of its cells, it is the same picture.
+TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
+  ViewMap view;
+  for (int x = 0; x < 20; ++x) view.At(x, 0) = 33 + x % 13;  // letters of the Atari font
+  for (int x = 0; x < 20; x += 3) view.At(x, 2) = 40 + x;
+  ViewMap inverse = view;
+  for (int x = 1; x < 20; x += 4) inverse.At(x, 3) = 33 + x + kViewInverseOffset;
+  Write(dir / "title.ved", EncodeViewFile(inverse));
+  Write(dir / "plain.ved", EncodeViewFile(view));
+  struct Case {
+    std::vector<std::string> make;
+    std::vector<std::string> read;
+    bool gfx;
+  };
+  const Case cases[] = {
+      {{P("title.ved"), "--region", "0,0,20,4", "--scale", "2", "-f", "png"}, {}, false},
+      {{P("plain.ved"), "--region", "0,0,20,4", "--mode", "gfx", "-f", "bmp"},
+       {"--mode", "gfx"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gfx ? "gfx" : "font");
+    const std::string picture = P(c.gfx ? "title.bmp" : "title.png");
+    std::vector<std::string> make = c.make;
+    make.insert(make.end(), {"-o", picture});
+    ASSERT_EQ(Run(make), 0) << err;
+
+    Editor e;
+    if (c.gfx) ChangeDisplayMode(e.app);
+    e.dialogs.answers = {true};
+    e.Open(ImportScreenPicture, picture);
+    ASSERT_EQ(e.dialogs.asked.size(), 2u);
+    EXPECT_EQ(e.dialogs.asked[1].kind, "question");
+    e.Answer(dir / "editor.proj");
+    SaveProject(e.app, "zapiszjako");
+    PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
+    e.Open(SaveFontFile, dir / "editor.fnt");
+    e.Open(SaveViewFile, dir / "editor.ved");
+    e.Open(SaveColourFile, dir / "editor.col");
+    // The Atari program of the screen at once, of the region it shows from the top-left.
+    e.app.st.exportRegion = {0, 0, 40, 24};
+    e.Open(SaveAtariProgram, dir / "editor.xex");
+    for (const char* part : {"proj", "fnt", "ved", "col", "xex"}) {
+      SCOPED_TRACE(part);
+      std::vector<std::string> read = {picture, "--screen", "-f", part};
+      read.insert(read.end(), c.read.begin(), c.read.end());
+      EXPECT_EQ(Converted(read), Read(dir / ("editor." + std::string(part))));
+    }
+    std::vector<std::string> again = {picture,    "--screen", "--region",
+                                      "0,0,20,4", "-f",       c.gfx ? "bmp" : "png"};
+    again.insert(again.end(), c.read.begin(), c.read.end());
+    if (!c.gfx) again.insert(again.end(), {"--scale", "2"});
+    EXPECT_EQ(Converted(again), Read(picture));
+  }
+
+  // Without --screen a picture is a font sheet; a picture that is no screen is named with
+  // what is wrong.
+  EXPECT_EQ(Run({P("title.png"), "-f", "fnt", "-o", "-"}), 1);
+  EXPECT_NE(err.find("a font sheet is"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("title.bmp"), "--screen", "-f", "fnt", "-o", "-"}), 1);
+  EXPECT_EQ(err, "glyphwright-convert: " + P("title.bmp") +
+                     ": the picture has 4 colours; a screen in FONT mode has at most 2\n");
+}
+
+// A picture of a kind the converter does not read, given where a font is read, is refused by
+// its first bytes, whatever its ending, instead of being written as glyphs.
+TEST_F(Convert, RefusesOtherPicturesAsFonts) {
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 16, 0, 16, 0};
+  gif.resize(1024, 0);
+  Write(dir / "title.fnt", gif);
+  Write(dir / "photo.jpg", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0});
+  Write(dir / "art.dat", Bytes{'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8'});
+  const std::vector<std::string> before = Files();
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+    const char* kind;
+  } cases[] = {
+      {{P("title.fnt"), "-f", "asm"}, "title.fnt", "GIF"},
+      {{P("photo.jpg"), "-f", "fnt", "-o", P("x.fnt")}, "photo.jpg", "JPEG"},
+      {{P("all.sets"), "-f", "bin", "--font", P("art.dat")}, "art.dat", "WebP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(err, "glyphwright-convert: " + P(c.file) + ": this file is a " + c.kind +
+                       " picture, not a font; pictures are read as PNG or BMP\n");
+    EXPECT_EQ(Files(), before);
+  }
 }
 
 TEST_F(Convert, WritesBesideTheInputOrWhereToldAtomically) {
@@ -526,6 +654,9 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{P("pal.col"), "-f", "asm"}, "-f asm does not take colours as its input"},
       {{P("map.ved"), "-f", "xex", "--region", "20,0,40,24"}, "does not fit the map"},
       {{P("map.ved"), "-f", "xex", "--scale", "2"}, "-f xex does not take --scale"},
+      {{fnt, "-f", "fnt", "--screen", "-o", P("x.fnt")}, "-f fnt does not take --screen"},
+      {{P("map.ved"), "-f", "png", "--screen", "--screen"}, "--screen is given twice"},
+      {{P("map.ved"), "-f", "ved", "--region", "0,0,4,4"}, "-f ved does not take --region"},
   };
   const std::vector<std::string> before = Files();
   for (const auto& [args, what] : cases) {
@@ -544,10 +675,11 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(out, cli::HelpText());
   EXPECT_TRUE(err.empty());
   for (const char* word :
-       {"asm ",      "asm-hex", "action ",  "action-hex", "basic",  "madpascal", "fastbasic",
-        "cc65",      "ca65",    "mads",     "png",        "bmp",    "fnt",       "bin",
-        "char",      "xex",     "--format", "--output",   "--name", "--scale",   "--mode",
-        "--colours", "--set",   "--region", "--font",     "--slot", "--version"})
+       {"asm ",     "asm-hex", "action ",  "action-hex", "basic",     "madpascal", "fastbasic",
+        "cc65",     "ca65",    "mads",     "png",        "bmp",       "fnt",       "bin",
+        "char",     "xex",     "ved",      "col",        "proj",      "--screen",  "--format",
+        "--output", "--name",  "--scale",  "--mode",     "--colours", "--set",     "--region",
+        "--font",   "--slot",  "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
   // The formats in the export window's order.
   EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));

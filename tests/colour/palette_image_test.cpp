@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "colour/atari_palette.h"
 #include "colour/palette_image.h"
+#include "stores/atari_palette.h"
 #include "stores/colour_registers.h"
 
 namespace gw {

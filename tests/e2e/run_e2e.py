@@ -9,15 +9,18 @@ undo), fills a set row with a digit key held and saves the set through the file
 dialog, pastes the primary selection into the source export's text and into the
 view export's digit fields with middle clicks and saves both, with the converter given
 loads a font and compares the editor's source export with the converter's, saves a view
-region as an Atari program beside the converter's and runs it in a stand-in emulator, then
-closes it through the close box and the "Exit..." question, and expects exit status 0;
-started once more without an emulator, F9 only shows its message. Screenshots and the
+region as an Atari program beside the converter's and runs it in a stand-in emulator,
+imports and saves a screen picture in the view editor beside the converter's reading and
+writing of it, then closes it through the close box and the "Exit..." question, and expects
+exit status 0; started once more without an emulator, F9 only shows its message. Screenshots
+and the
 program's output are kept in e2e-output/ under the working directory (ctest
 runs it in build/tests).
 """
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -430,10 +433,13 @@ CANCEL_EXPORT_BUTTON = (340, 550, 70, 20)
 SOURCE_TEXT = (10, 40, 400, 500)
 
 
-def type_into_dialog(desktop, program, title, path, out_dir, shot):
-    """Types a path into the file dialog titled /title/ and presses Enter."""
+def type_into_dialog(desktop, program, title, path, out_dir, shot, over_offered=False):
+    """Types a path into the file dialog titled /title/ and presses Enter; over_offered
+    first selects the name the dialog offers, so that the path replaces it."""
     dialog = desktop.wait_window(title, timeout=15, process=program)
     desktop.focus(dialog)
+    if over_offered:
+        desktop.key("ctrl+a")
     desktop.type_text(path)
     desktop.key("Return")
     try:
@@ -446,7 +452,6 @@ def type_into_dialog(desktop, program, title, path, out_dir, shot):
 
 def saved_and_converted(saved, converter, args, converted):
     """The bytes of the editor's file, and those glyphwright-convert writes with args."""
-    import subprocess
     done = subprocess.run([converter, *args, "-o", converted], capture_output=True, text=True)
     if done.returncode != 0:
         raise DriverError(f"glyphwright-convert failed ({done.returncode}): {done.stderr}")
@@ -770,6 +775,117 @@ def no_emulator_only_says_so(desktop, binary, out_dir):
         shutil.rmtree(temporary, ignore_errors=True)
 
 
+# ---------------------------------------------------------------------------
+# Screen pictures: imported and saved in the view editor, beside the converter
+
+SCREEN_IMPORT_TITLE = r"^Import screen picture \(\.png, \.bmp\)$"
+SCREEN_SAVE_TITLE = r"^Save screen picture \(\.png, \.bmp\)$"
+SCREEN_QUESTION_TITLE = r"^Import Screen Picture\.\.\.$"
+PROJECT_SAVE_TITLE = r"^Save project \(\.proj\)$"
+VIEW_START_Y_FIELD = (60, 50, 30, 20)
+SCREEN_CELLS = (12, 3)  # the picture's cells across and down
+# Parts of a project file: slot 1's font, the register values and display colours, the view,
+# slot 1's own colours.
+PROJECT_PARTS = {"font": (4, 1028), "colours": (12744, 12774), "view": (12774, 22374),
+                 "slot colours": (22374, 22398)}
+
+
+def view_file(cells):
+    """A .ved file of the map with the given {(x, y): value} cells, every other empty."""
+    data = bytearray(b"VEDT")
+    for y in range(40):
+        for x in range(60):
+            data += cells.get((x, y), -1).to_bytes(4, "little", signed=True)
+    return bytes(data)
+
+
+def convert(converter, *args):
+    done = subprocess.run([converter, *args], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise DriverError(f"glyphwright-convert {' '.join(args)} failed ({done.returncode}): "
+                          f"{done.stderr}")
+
+
+def screen_pictures_match_converter(desktop, main, program, converter, out_dir, folder):
+    """A screen picture the converter makes from a view of default-font letters (inverse cells
+    among them) comes in through "Import Screen Picture..." and Yes as the same font, view and
+    colours as the converter's -f proj of it (the editor's project saved with F5); with the
+    export region set to the picture's cells, "Save Screen Picture..." under a name without an
+    ending writes name.png, the same bytes as the converter writes for that state, which are
+    the picture itself. The items are reached from the end of the File menu, so items added
+    before them do not move them."""
+    columns, rows = SCREEN_CELLS
+    cells = {(x, 0): 33 + x for x in range(columns)}
+    cells.update({(x, 1): 33 + x + 127 for x in range(0, columns, 2)})
+    cells.update({(x, 2): 0 for x in range(columns)})
+    ved = os.path.join(folder, "title.ved")
+    with open(ved, "wb") as f:
+        f.write(view_file(cells))
+    picture = os.path.join(folder, "title.png")
+    convert(converter, ved, "--region", f"0,0,{columns},{rows}", "-f", "png", "-o", picture)
+
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    choose_from_menu(desktop, program, file_menu, "Up", "Up")  # "Import Screen Picture..."
+    type_into_dialog(desktop, program, SCREEN_IMPORT_TITLE, picture, out_dir,
+                     "screen-import-dialog")
+    question = desktop.wait_window(SCREEN_QUESTION_TITLE, timeout=15, process=program)
+    desktop.screenshot(os.path.join(out_dir, "screen-import-question.png"))
+    desktop.focus(question)
+    desktop.key("alt+y")
+    desktop.wait_gone(question, timeout=5)
+    desktop.screenshot(os.path.join(out_dir, "screen-imported.png"))
+
+    desktop.focus(main.window)
+    desktop.key("F5")
+    saved = os.path.join(folder, "editor.proj")
+    type_into_dialog(desktop, program, PROJECT_SAVE_TITLE, saved, out_dir,
+                     "project-save-dialog", over_offered=True)
+    xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
+    editor_project, wanted = saved_and_converted(
+        saved, converter, [picture, "--screen", "-f", "proj"],
+        os.path.join(folder, "converted.proj"))
+    for part, (start, end) in PROJECT_PARTS.items():
+        if editor_project[start:end] != wanted[start:end]:
+            raise DriverError(f"the {part} of the editor's project after the import differs "
+                              f"from the converter's -f proj: {editor_project[start:start + 16].hex(' ')}"
+                              f" ... against {wanted[start:start + 16].hex(' ')} ...; see "
+                              "screen-imported.png")
+
+    # The export region: the picture's cells.
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+    for rect, value in ((VIEW_START_X_FIELD, 0), (VIEW_START_Y_FIELD, 0),
+                        (VIEW_WIDTH_FIELD, columns), (VIEW_HEIGHT_FIELD, rows)):
+        desktop.click(x0 + rect[0] + 15, y0 + rect[1] + rect[3] // 2)
+        desktop.key("ctrl+a")
+        desktop.type_text(str(value))
+    desktop.screenshot(os.path.join(out_dir, "screen-region.png"))
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+
+    choose_from_menu(desktop, program, file_menu, "Up", "Up", "Up")  # "Save Screen Picture..."
+    typed = os.path.join(folder, "shot")
+    type_into_dialog(desktop, program, SCREEN_SAVE_TITLE, typed, out_dir, "screen-save-dialog")
+    shot = typed + ".png"
+    xdriver.wait_until(lambda: os.path.exists(shot), 5, what=f"{shot} to appear")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+    editor_bytes, wanted = saved_and_converted(
+        shot, converter, [saved, "--region", f"0,0,{columns},{rows}", "-f", "png"],
+        os.path.join(folder, "expected.png"))
+    if editor_bytes != wanted:
+        raise DriverError(f"\"Save Screen Picture...\" wrote {len(editor_bytes)} bytes, the "
+                          f"converter {len(wanted)} for the saved project; see "
+                          "screen-region.png")
+    with open(picture, "rb") as f:
+        if editor_bytes != f.read():
+            raise DriverError("the saved screen picture is not the imported one")
+
+
 def answer_exit_question_yes(desktop, program, out_dir):
     """Closes the main window through its close box and answers Yes to "Exit..."."""
     box = desktop.wait_window(EXIT_TITLE, timeout=15, process=program)
@@ -874,6 +990,10 @@ def main(argv):
                                "xex writes, and F9 gives the emulator the same bytes",
                                atari_program_matches_converter, desktop, main_window, program,
                                converter, out_dir, export_folder, emulator_folder)
+            run.check("\"Import Screen Picture...\" gives the font, view and colours of the "
+                      "converter's -f proj, and \"Save Screen Picture...\" writes what the "
+                      "converter writes", screen_pictures_match_converter, desktop, main_window,
+                      program, converter, out_dir, export_folder)
 
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",

@@ -47,12 +47,6 @@ struct ImportImage : FileTestApp {
   ui::Reply Import() {
     return MainDispatch(app, ui::Event{st.mainWindow, ui::EventKind::Menu, mw::kImportImageItem});
   }
-  std::vector<std::string> Questions() const {
-    std::vector<std::string> q;
-    for (const auto& a : dialogs.asked)
-      if (a.kind == "question") q.push_back(a.title + ": " + a.text);
-    return q;
-  }
 };
 
 TEST_F(ImportImage, YesReplacesTheCurrentSlotsFontAndKeepsItsNames) {
@@ -116,7 +110,7 @@ TEST_F(ImportImage, NoCancelAndUnreadableFilesChangeNothing) {
 }
 
 TEST_F(ImportImage, PicturesThatAreNoSheetAreRefusedWithoutAQuestion) {
-  Bytes wrongSize = EncodePng(ui::PixelCanvas(256, 32));
+  Bytes wrongSize = EncodePng(ui::PixelCanvas(256, 48));
   Bytes cut = SheetFile();
   cut.resize(cut.size() / 2);
   const struct {
@@ -124,8 +118,9 @@ TEST_F(ImportImage, PicturesThatAreNoSheetAreRefusedWithoutAQuestion) {
     Bytes bytes;
     std::string why;
   } cases[] = {
-      {"half.png", wrongSize,
-       "The picture is 256x32 pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256."},
+      {"short.png", wrongSize,
+       "The picture is 256x48 pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256, or "
+       "its upper half alone 256x32, 512x64, 768x96 or 1024x128."},
       {"sheet.fnt", Bytes(1024, 0x55), "This file is not a PNG or BMP picture."},
       {"cut.png", cut, "The PNG picture is damaged (the file ends early)."},
   };

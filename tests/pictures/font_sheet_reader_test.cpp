@@ -103,15 +103,68 @@ TEST(FontFromSheet, TiesGoToTheLowerValue) {
   EXPECT_EQ(FontFromSheet(sheet, 0, DisplayMode::Font, colours)[0], 0xFF);
 }
 
+// Sheets as other tools publish them: the upper half alone (glyphs 0-127) at any scale, and two
+// colours that are not LUM's and BAK's, the one covering more of the upper half the paper. A
+// sheet in exactly LUM's and BAK's colours reads as the image export wrote it, even when LUM
+// covers more.
+TEST(ReadFontSheet, SheetsFromElsewhere) {
+  const RawFont font = MixedFont();
+  RawFont heavy{};  // mostly set pixels, so LUM covers more than BAK
+  for (int i = 0; i < kRawFontSize; ++i)
+    heavy[i] = static_cast<std::uint8_t>(0xFF ^ (1 << (i % 8)));
+  const auto upperHalf = [](const ui::PixelCanvas& sheet) {
+    ui::PixelCanvas half(sheet.Width(), sheet.Height() / 2);
+    half.DrawPicture(sheet, 0, 0);
+    return half;
+  };
+  const auto recoloured = [](const ui::PixelCanvas& sheet, Colour from, Colour to, Colour otherTo) {
+    ui::PixelCanvas out = sheet;
+    for (int y = 0; y < out.Height(); ++y)
+      for (int x = 0; x < out.Width(); ++x)
+        out.Plot(x, y, sheet.ReadPixel(x, y) == from ? to : otherTo);
+    return out;
+  };
+  RawFont light = font;  // a quarter of the pixels set, so the paper covers more
+  for (auto& byte : light) byte &= 0x3C;
+  const AppState st = SheetState(font, DisplayMode::Font);
+  const AppState lightSt = SheetState(light, DisplayMode::Font);
+  const AppState heavySt = SheetState(heavy, DisplayMode::Font);
+  const Colour lum = st.colours.Display(kLum);
+  struct Case {
+    const char* name;
+    ui::PixelCanvas picture;
+    int scaleIndex;
+    const RawFont& expected;
+  };
+  const std::vector<Case> cases = {
+      {"upper half x1", upperHalf(Sheet(st, 0)), 0, font},
+      {"upper half x2", upperHalf(Sheet(st, 1)), 1, font},
+      // Black ink on white paper, the inverse half cut away as another tool would.
+      {"black on white",
+       recoloured(upperHalf(Sheet(lightSt, 0)), lum, Rgb(0, 0, 0), Rgb(255, 255, 255)), 0, light},
+      {"black on white, whole sheet x2",
+       recoloured(Sheet(lightSt, 1), lum, Rgb(0, 0, 0), Rgb(255, 255, 255)), 1, light},
+      {"the export's own colours, LUM covering more", Sheet(heavySt, 0), 0, heavy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetFont read = ReadFontSheet(EncodePng(c.picture), DisplayMode::Font, st.colours);
+    ASSERT_TRUE(read.font) << read.error;
+    EXPECT_EQ(read.scaleIndex, c.scaleIndex);
+    EXPECT_TRUE(*read.font == c.expected);
+  }
+}
+
 TEST(ReadFontSheet, RefusesSizesNoSheetHasAndNamesThoseThatFit) {
   const ColourRegisters colours;
   for (const auto& [w, h] :
-       std::vector<std::pair<int, int>>{{256, 65}, {255, 64}, {512, 64}, {128, 32}, {2048, 512}}) {
+       std::vector<std::pair<int, int>>{{256, 65}, {255, 64}, {512, 96}, {128, 32}, {2048, 512}}) {
     const SheetFont read =
         ReadFontSheet(EncodePng(ui::PixelCanvas(w, h)), DisplayMode::Font, colours);
     EXPECT_FALSE(read.font);
     EXPECT_EQ(read.error, "The picture is " + std::to_string(w) + "x" + std::to_string(h) +
-                              " pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256.");
+                              " pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256, or "
+                              "its upper half alone 256x32, 512x64, 768x96 or 1024x128.");
   }
   const SheetFont notPicture = ReadFontSheet(Bytes(1024, 0), DisplayMode::Font, colours);
   EXPECT_FALSE(notPicture.font);

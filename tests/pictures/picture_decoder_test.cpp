@@ -13,58 +13,21 @@
 
 #include "formats/bmp_writer.h"
 #include "formats/png_writer.h"
+#include "pictures/png_test_util.h"
 
 namespace gw {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::PngLayout;
+using testing::WritePng;
 
 // ---- building test files -------------------------------------------------------------------
-
-struct PngLayout {
-  int width = 0, height = 0, colourType = PNG_COLOR_TYPE_RGB, depth = 8;
-  bool interlaced = false;
-  std::vector<Bytes> rows;  // packed as the colour type and depth store them
-  std::vector<png_color> palette;
-  Bytes paletteAlpha;  // a tRNS chunk for the palette
-};
 
 PngLayout Layout(int type, int depth, bool interlaced, std::vector<Bytes> rows,
                  std::vector<png_color> palette = {}, Bytes paletteAlpha = {}) {
   return {
       3, 2, type, depth, interlaced, std::move(rows), std::move(palette), std::move(paletteAlpha)};
-}
-
-void Append(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void NoFlush(png_structp) {}
-
-Bytes WritePng(PngLayout layout) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  std::vector<png_bytep> rows;
-  for (Bytes& r : layout.rows) rows.push_back(r.data());
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, Append, NoFlush);
-  png_set_IHDR(png, info, layout.width, layout.height, layout.depth, layout.colourType,
-               layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!layout.palette.empty())
-    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
-  if (!layout.paletteAlpha.empty())
-    png_set_tRNS(png, info, layout.paletteAlpha.data(),
-                 static_cast<int>(layout.paletteAlpha.size()), nullptr);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
 }
 
 void Put32(Bytes& b, std::size_t at, std::uint32_t v) {

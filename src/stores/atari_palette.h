@@ -17,4 +17,9 @@ extern const std::array<std::array<Colour, kLuminances>, kHues> AtariPalette;
 // An odd luminance shows as the even one below it; only the low byte of value counts.
 Colour AtariColour(int value);
 
+// The Atari colour value (hue x 16 + an even luminance) whose palette entry is nearest to c by
+// squared RGB distance; of equally near entries the first in the table, hue by hue, so hue 1
+// wins over the hue F that repeats it.
+int NearestAtariValue(Colour c);
+
 }  // namespace gw

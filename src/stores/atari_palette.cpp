@@ -1,4 +1,4 @@
-#include "colour/atari_palette.h"
+#include "stores/atari_palette.h"
 
 #include <cstddef>
 
@@ -37,6 +37,22 @@ const std::array<std::array<Colour, kLuminances>, kHues> AtariPalette = {{
 Colour AtariColour(int value) {
   const int v = value & 0xFF;
   return AtariPalette[static_cast<std::size_t>(v >> 4)][static_cast<std::size_t>((v & 0x0F) >> 1)];
+}
+
+int NearestAtariValue(Colour c) {
+  int best = 0;
+  long bestDistance = -1;
+  for (int hue = 0; hue < kHues; ++hue)
+    for (int lum = 0; lum < kLuminances; ++lum) {
+      const Colour p = AtariPalette[static_cast<std::size_t>(hue)][static_cast<std::size_t>(lum)];
+      const long dr = Red(p) - Red(c), dg = Green(p) - Green(c), db = Blue(p) - Blue(c);
+      const long distance = dr * dr + dg * dg + db * db;
+      if (bestDistance < 0 || distance < bestDistance) {
+        bestDistance = distance;
+        best = hue * 16 + lum * 2;
+      }
+    }
+  return best;
 }
 
 }  // namespace gw

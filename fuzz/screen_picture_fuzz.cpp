@@ -1,0 +1,61 @@
+// Reading any bytes as a screen picture (PNG or BMP), in both display modes: refused with a
+// reason or read into at most 60 x 40 cells of at most 128 glyphs, never a crash; a picture it
+// accepts, written again from what was read at the scale found, is itself with each colour
+// taken to its nearest palette entry (and, read one picture pixel per wide pixel, each pixel
+// doubled across, as the program writes wide pixels).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "formats/screen_picture.h"
+#include "fuzz_check.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/screen_picture_reader.h"
+#include "stores/atari_palette.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace gw;
+  const std::span<const std::uint8_t> bytes(data, size);
+  ColourRegisters base;
+  for (int reg = kLum; reg <= kPf3; ++reg) base[reg] = {reg, Rgb(reg, reg, reg)};
+  for (DisplayMode mode : {DisplayMode::Font, DisplayMode::Gfx}) {
+    const ScreenRead read = ReadScreenPicture(bytes, mode, base);
+    if (!read.screen) {
+      GW_FUZZ_CHECK(!read.error.empty());
+      continue;
+    }
+    GW_FUZZ_CHECK(read.error.empty());
+    GW_FUZZ_CHECK(read.columns >= 1 && read.columns <= kViewColumns);
+    GW_FUZZ_CHECK(read.rows >= 1 && read.rows <= kViewRows);
+    GW_FUZZ_CHECK(read.scale >= 1 && read.scale <= kScreenScales);
+    GW_FUZZ_CHECK(read.glyphs >= 1 && read.glyphs <= kGlyphs);
+    GW_FUZZ_CHECK(!read.wholePixel || mode == DisplayMode::Gfx);
+    const Screen& screen = *read.screen;
+    for (int y = 0; y < kViewRows; ++y)
+      for (int x = 0; x < kViewColumns; ++x) {
+        const int cell = screen.view.At(x, y);
+        if (x >= read.columns || y >= read.rows) {
+          GW_FUZZ_CHECK(cell == kViewEmpty);
+        } else {
+          GW_FUZZ_CHECK(IsViewValue(cell) && cell != kViewEmpty && ViewGlyph(cell) < read.glyphs);
+          GW_FUZZ_CHECK(mode == DisplayMode::Font || !IsInverseViewValue(cell));
+        }
+      }
+    for (int reg = kLum; reg <= kPf3; ++reg)
+      GW_FUZZ_CHECK(screen.colours[reg].display == base[reg].display ||
+                    screen.colours[reg].display == AtariColour(screen.colours[reg].value));
+
+    const DecodedPicture picture = DecodePicture(bytes);
+    GW_FUZZ_CHECK(picture);
+    const ui::PixelCanvas again =
+        DrawScreenPicture(screen, mode, {0, 0, read.columns, read.rows}, read.scale);
+    const int across = read.wholePixel ? 2 : 1;
+    GW_FUZZ_CHECK(again.Width() == across * picture.pixels.Width());
+    GW_FUZZ_CHECK(again.Height() == picture.pixels.Height());
+    for (int y = 0; y < again.Height(); ++y)
+      for (int x = 0; x < again.Width(); ++x)
+        GW_FUZZ_CHECK(again.ReadPixel(x, y) ==
+                      AtariColour(NearestAtariValue(picture.pixels.ReadPixel(x / across, y))));
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/app_state.h"
+#include "pictures/screen_picture_reader.h"
+#include "ui/pixel_canvas.h"
+
+namespace gw {
+
+// The whole 60 x 40 map as a region; a region of the view export never reaches its last column
+// and row, a screen picture may.
+constexpr ExportRegion kWholeMap{0, 0, kViewColumns, kViewRows};
+
+enum class PictureKind { Bmp, Png };
+
+// The cells of a region of the map as the machine shows them, scale x scale picture pixels a
+// screen pixel (1-4): FONT a cell of 8 x 8, bit 1 in LUM's display colour and 0 in BAK's, an
+// inverse cell the other way round; GFX each bit pair two screen pixels across in its
+// register's display colour, PF3 for 11 in an inverse cell. An empty cell, or one the map may
+// not hold, is all BAK. The part of the region outside the map is left out.
+ui::PixelCanvas DrawScreenPicture(const Screen& screen, DisplayMode mode,
+                                  const ExportRegion& region, int scale);
+
+// The current slot's font, the map and the colours as the view editor shows them.
+Screen ScreenOf(const AppState& st);
+
+// Puts a screen read from a picture into the state: its font replaces the current slot's 128
+// glyphs, its map the view, its registers the colours, which become the slot's own too.
+void ApplyScreen(AppState& st, const Screen& screen);
+
+// The picture above as a PNG or 24-bit BMP file, as the image export writes them; no bytes when
+// the region is empty.
+std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, DisplayMode mode,
+                                              const ExportRegion& region, int scale,
+                                              PictureKind kind);
+
+// The kind a name's ending chooses (.png or .bmp in any case), or none.
+std::optional<PictureKind> PictureKindOfName(const std::string& name);
+
+}  // namespace gw

@@ -1,0 +1,223 @@
+#include "pictures/screen_picture_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "pictures/picture_decoder.h"
+#include "stores/atari_palette.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kCell = 8;         // screen pixels of a cell, across and down
+constexpr int kFontColours = 2;  // BAK and LUM
+constexpr int kGfxColours = 4;   // BAK, PF0, PF1, PF2
+constexpr std::uint64_t kAllSet = ~std::uint64_t{0};
+
+std::string Size(int width, int height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The narrowest cell at scale 1: 8 picture pixels, or 4 for GFX read one picture pixel per wide
+// pixel.
+int NarrowestCell(DisplayMode mode) {
+  return mode == DisplayMode::Gfx ? kCell / 2 : kCell;
+}
+
+// What refuses a picture by its size alone, before its pixels are looked at; empty when a
+// screen may be that size.
+std::string SizeRefusal(int width, int height, DisplayMode mode) {
+  if (width > kScreenMaxWidth || height > kScreenMaxHeight)
+    return "The picture is " + Size(width, height) + " pixels; a screen picture is at most " +
+           Size(kViewColumns, kViewRows) + " cells, " + Size(kScreenMaxWidth, kScreenMaxHeight) +
+           " pixels at scale " + std::to_string(kScreenScales) + ".";
+  if (width % NarrowestCell(mode) == 0 && height % kCell == 0) return "";
+  std::string why = "The picture is " + Size(width, height) + " pixels, not whole cells of " +
+                    (mode == DisplayMode::Gfx ? "8x8 or 4x8" : "8x8") + " pixels; ";
+  const int fitWidth = std::min(width - width % kCell, kViewColumns * kCell);
+  const int fitHeight = std::min(height - height % kCell, kViewRows * kCell);
+  if (fitWidth == 0 || fitHeight == 0) return why + "a cell is 8x8 pixels.";
+  return why + "the largest screen picture within it is " + Size(fitWidth, fitHeight) + ".";
+}
+
+// True when every box of w x h pixels, the boxes laid from the top-left corner, is one colour.
+bool BoxesOneColour(const ui::PixelCanvas& picture, int w, int h) {
+  const int width = picture.Width();
+  const ui::Pixel* data = picture.Data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    const ui::Pixel* row = data + static_cast<std::size_t>(y) * width;
+    const ui::Pixel* top = data + static_cast<std::size_t>(y - y % h) * width;
+    for (int x = 0; x < width; ++x)
+      if (row[x] != top[x - x % w]) return false;
+  }
+  return true;
+}
+
+// A colour of the picture, how many pixels it covers and where it is first met.
+struct PictureColour {
+  ui::Pixel pixel = 0;
+  std::size_t count = 0;
+  std::size_t first = 0;
+};
+
+// The picture's colours, most pixels first, of equal counts the first met first; when there
+// are more than `most`, only how many there are (`count`).
+struct Colours {
+  std::vector<PictureColour> byCount;
+  std::size_t count = 0;
+};
+
+Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
+  Colours colours;
+  std::vector<PictureColour>& found = colours.byCount;
+  const std::size_t pixels =
+      static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  const ui::Pixel* data = picture.Data();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    if (i == 0 || data[i] != found[last].pixel) {
+      last = 0;
+      while (last < found.size() && found[last].pixel != data[i]) ++last;
+      if (last == found.size()) {
+        if (static_cast<int>(found.size()) == most) {
+          // Too many: count them all, as the refusal names how many.
+          std::vector<ui::Pixel> all(data, data + pixels);
+          std::sort(all.begin(), all.end());
+          colours.count =
+              static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
+          found.clear();
+          return colours;
+        }
+        found.push_back({data[i], 0, i});
+      }
+    }
+    ++found[last].count;
+  }
+  std::stable_sort(found.begin(), found.end(), [](const PictureColour& a, const PictureColour& b) {
+    return a.count > b.count;
+  });
+  colours.count = found.size();
+  return colours;
+}
+
+ScreenRead Refused(std::string why) {
+  ScreenRead read;
+  read.error = std::move(why);
+  return read;
+}
+
+}  // namespace
+
+ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
+                             const ColourRegisters& base) {
+  const int width = picture.Width(), height = picture.Height();
+  const bool gfx = mode == DisplayMode::Gfx;
+  if (width <= 0 || height <= 0) return Refused("The picture has no pixels.");
+  if (std::string why = SizeRefusal(width, height, mode); !why.empty())
+    return Refused(std::move(why));
+
+  const int most = gfx ? kGfxColours : kFontColours;
+  const Colours found = ColoursByCount(picture, most);
+  const std::vector<PictureColour>& colours = found.byCount;
+  if (static_cast<int>(found.count) > most)
+    return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
+                   (gfx ? "GFX" : "FONT") + " mode has at most " + std::to_string(most) + ".");
+
+  ScreenRead read;
+  for (int s = kScreenScales; s >= 1; --s)
+    if (height % (kCell * s) == 0 && width % (NarrowestCell(mode) * s) == 0 &&
+        (s == 1 || BoxesOneColour(picture, s, s))) {
+      read.scale = s;
+      break;
+    }
+  const int s = read.scale;
+  // GFX: a wide pixel is two screen pixels across when every one is whole and the cells fit.
+  read.wholePixel = gfx && !(width % (kCell * s) == 0 && BoxesOneColour(picture, 2 * s, s));
+  const int cellWidth = (read.wholePixel ? kCell / 2 : kCell) * s;
+  read.columns = width / cellWidth;
+  read.rows = height / (kCell * s);
+  if (read.columns > kViewColumns || read.rows > kViewRows) {
+    const char* reading =
+        read.wholePixel
+            ? ", each picture pixel a wide pixel, as some wide pixels are split in two colours"
+            : "";
+    return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
+                   Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
+                   "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
+                   Size(kViewColumns * cellWidth, kViewRows * kCell * s) + " pixels so read.");
+  }
+
+  // Registers by pixel count: BAK, then LUM (FONT) or PF0, PF1, PF2 (GFX).
+  Screen screen;
+  screen.colours = base;
+  std::array<ui::Pixel, kGfxColours> pixelOf{};  // by bit or pair value
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const int reg = i == 0 ? kBak : gfx ? PairRegister(static_cast<int>(i)) : kLum;
+    const int value = NearestAtariValue(ui::FromPixel(colours[i].pixel));
+    screen.colours[reg] = {value, AtariColour(value)};
+    pixelOf[i] = colours[i].pixel;
+  }
+  const auto valueOf = [&](ui::Pixel p) {
+    for (std::size_t v = 1; v < colours.size(); ++v)
+      if (pixelOf[v] == p) return static_cast<int>(v);
+    return 0;
+  };
+
+  // One cell's eight row bytes, row 0 in the top byte, from one picture pixel per screen pixel.
+  const auto cellBits = [&](int column, int row) {
+    std::uint64_t bits = 0;
+    const int left = column * cellWidth, top = row * kCell * s;
+    for (int py = 0; py < kCell; ++py) {
+      const ui::Pixel* line =
+          picture.Data() + static_cast<std::size_t>(top + py * s) * static_cast<std::size_t>(width);
+      int byte = 0;
+      if (gfx) {
+        const int step = read.wholePixel ? s : 2 * s;
+        for (int pair = 0; pair < 4; ++pair) byte = byte << 2 | valueOf(line[left + pair * step]);
+      } else {
+        for (int px = 0; px < kCell; ++px) byte = byte << 1 | valueOf(line[left + px * s]);
+      }
+      bits = bits << 8 | static_cast<std::uint64_t>(byte);
+    }
+    return bits;
+  };
+
+  std::unordered_map<std::uint64_t, int> codes;  // a glyph's bits to its code
+  for (int row = 0; row < read.rows; ++row)
+    for (int column = 0; column < read.columns; ++column) {
+      const std::uint64_t bits = cellBits(column, row);
+      int cell = 0;
+      if (const auto same = codes.find(bits); same != codes.end()) {
+        cell = same->second;
+      } else if (const auto inverse = gfx ? codes.end() : codes.find(bits ^ kAllSet);
+                 inverse != codes.end() && inverse->second != 0) {
+        cell = inverse->second + kViewInverseOffset;
+      } else {
+        cell = read.glyphs++;
+        codes.emplace(bits, cell);
+        if (cell < kGlyphs)
+          for (int py = 0; py < kCell; ++py)
+            screen.font[static_cast<std::size_t>(kCell * cell + py)] =
+                static_cast<std::uint8_t>(bits >> (8 * (kCell - 1 - py)));
+      }
+      screen.view.At(column, row) = cell;
+    }
+  if (read.glyphs > kGlyphs)
+    return Refused("The picture's cells need " + std::to_string(read.glyphs) +
+                   " glyphs; a font has " + std::to_string(kGlyphs) + ".");
+  read.screen = std::move(screen);
+  return read;
+}
+
+ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
+                             const ColourRegisters& base) {
+  const DecodedPicture picture = DecodePicture(
+      bytes, [mode](int width, int height) { return SizeRefusal(width, height, mode); });
+  if (!picture) return Refused(picture.error);
+  return ScreenFromPicture(picture.pixels, mode, base);
+}
+
+}  // namespace gw

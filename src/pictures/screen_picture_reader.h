@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "stores/colour_registers.h"
+#include "stores/font_store.h"
+#include "stores/view_map.h"
+#include "ui/pixel_canvas.h"
+
+namespace gw {
+
+// A screen as a picture of it shows it: the font its cells are drawn with, the map of cells and
+// the colour registers. The screen picture is written from one and read back into one.
+struct Screen {
+  RawFont font{};
+  ViewMap view;
+  ColourRegisters colours;
+};
+
+// A screen picture is at most the whole map at the largest scale: 60 x 40 cells of 8 x 8 pixels
+// drawn 4 x 4 picture pixels each.
+constexpr int kScreenScales = 4;
+constexpr int kScreenMaxWidth = kViewColumns * 8 * kScreenScales;
+constexpr int kScreenMaxHeight = kViewRows * 8 * kScreenScales;
+// Room for the largest screen as a 32-bit BMP, and for any metadata around a PNG of it.
+constexpr std::size_t kMaxScreenFileSize = 64u * 1024u * 1024u;
+
+// A screen read from a picture, or why the picture is none.
+struct ScreenRead {
+  std::optional<Screen> screen;
+  int columns = 0;  // the picture's cells across and down
+  int rows = 0;
+  int scale = 0;            // 1-4: picture pixels per screen pixel down
+  bool wholePixel = false;  // GFX: one picture pixel per wide pixel, cells of 4 x 8
+  int glyphs = 0;           // glyphs the cells took, from code 0 on
+  std::string error;        // empty when a screen was read
+};
+
+// The screen a picture shows in the display mode. A cell is 8 x 8 screen pixels, each a square
+// of scale x scale picture pixels; the scale is the largest (up to 4) at which the picture is
+// whole cells and every such square is one colour. In GFX a wide pixel is two screen pixels
+// across, or one when some wide pixel is split in two colours (a picture drawn at the wide
+// pixels' own width, cells of 4 x 8). The colour covering most pixels is BAK (of equal ones the
+// first met, row by row); the others, by how many pixels they cover, LUM in FONT, PF0, PF1 and
+// PF2 in GFX. Each takes the value and display colour of the nearest Atari palette entry; the
+// registers the picture does not use keep those of `base`. Equal cells share a glyph, coded in
+// the order cells are first met from 0; in FONT a cell that is the inverse of a glyph found
+// before (but glyph 0, as 127 is no inverse cell) is that glyph's inverse cell. The cells fill
+// the map from the top-left, the rest of it empty; unused glyphs are clear. Refused, with the
+// reason: a size of no whole cells, more than 60 x 40 cells, more than 2 (FONT) or 4 (GFX)
+// colours, more than 128 glyphs.
+ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
+                             const ColourRegisters& base);
+
+// The same from a PNG or BMP file, decoded as a font sheet's picture is; a picture larger than
+// any screen is refused before its pixels are decoded.
+ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
+                             const ColourRegisters& base);
+
+}  // namespace gw
