@@ -5,6 +5,7 @@
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
 #include "colour/palette_picker.h"
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "context/set_ops.h"
 #include "export/image_export.h"
@@ -43,22 +44,13 @@ void ShowAbout(App& app) {
                       " fonts, sets, views, palettes");
 }
 
-void ShowFontName(App& app) {
-  app.gui.SetStatusText(app.st.mainWindow, mw::kFontField,
-                        "Font: " + app.st.fontNames[app.st.currentSlot].shortName);
-}
-
 // Next (+1) or previous (-1) font slot, with each slot's own display colours.
 void StepFont(App& app, int step) {
   AppState& st = app.st;
   const int to = st.currentSlot + step;
   if (to < 1 || to > kSlots) return;
-  const int from = st.currentSlot;
-  st.currentSlot = to;
-  app.gui.SetText(st.mainWindow, mw::kFontLabel, std::to_string(to));
-  ExchangeSlotColours(st, from, to);
+  SelectSlot(app, to);
   RedrawAll(app);
-  ShowFontName(app);
 }
 
 void StepSet(App& app, int step) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "colour/colour_panel.h"
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
@@ -79,13 +80,7 @@ void Restore(App& app, const LeftCopy& copy) {
   st.restoredProjectPath = side.projectPath;
   for (int s = 1; s <= kSlots; ++s) st.fontNames[s].path = side.fontPaths[s];
   st.exportRegion = side.exportRegion;
-  if (side.currentSlot != st.currentSlot) {
-    ExchangeSlotColours(st, st.currentSlot, side.currentSlot);
-    st.currentSlot = side.currentSlot;
-    app.gui.SetText(st.mainWindow, mw::kFontLabel, std::to_string(st.currentSlot));
-    app.gui.SetStatusText(st.mainWindow, mw::kFontField,
-                          "Font: " + st.fontNames[st.currentSlot].shortName);
-  }
+  if (side.currentSlot != st.currentSlot) SelectSlot(app, side.currentSlot);
   // The mode button's own change, so that the button and the mouse buttons' registers follow.
   if (side.displayMode != st.displayMode) ChangeDisplayMode(app);
   RefreshColourPanel(app);

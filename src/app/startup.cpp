@@ -4,6 +4,7 @@
 #include "app/open_files.h"
 #include "app/program.h"
 #include "app/recovery.h"
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "sets/animation.h"
 
@@ -16,7 +17,7 @@ void Startup(App& app) {
   // constructor, as are the cleared sets and view, the hit regions and slot 1's default font:
   // none of them can be seen before the window opens.
   st.mainWindow = app.gui.OpenWindow(MainWindowDesc());
-  app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
+  ShowFontName(app);
   for (int n = 1; n <= kSets; ++n)
     app.gui.AddItem(st.mainWindow, mw::kAnimStart, std::to_string(n));
   for (int n = 1; n <= kSets; ++n) app.gui.AddItem(st.mainWindow, mw::kAnimStop, std::to_string(n));

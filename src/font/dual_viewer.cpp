@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colour/colour_panel.h"
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
@@ -48,11 +49,6 @@ void ShowPair(App& app) {
                   std::to_string(first) + " & " + std::to_string(first + 1));
 }
 
-void ShowFontName(App& app) {
-  app.gui.SetStatusText(app.st.mainWindow, mw::kFontField,
-                        "Font: " + app.st.fontNames[app.st.currentSlot].shortName);
-}
-
 // "<" (step -2) and ">" (step +2): nothing happens past 1 & 2 or 9 & 10.
 void StepPair(App& app, int step) {
   const int to = FirstSlot(app.st) + step;
@@ -81,13 +77,10 @@ void CanvasMouse(App& app, const ui::Event& e) {
   const int glyph = inFirst >= 0 ? inFirst - hit::kDualFirst : inSecond - hit::kDualSecond;
   if (glyph >= kGlyphs) return;
 
-  ExchangeSlotColours(st, st.currentSlot, slot);
-  st.currentSlot = slot;
+  SelectSlot(app, slot);
   PickGlyph(app, glyph);
   app.gui.SetStatusText(st.mainWindow, mw::kGlyphField, "Char Font: $" + StatusGlyphText(glyph));
-  app.gui.SetText(st.mainWindow, mw::kFontLabel, std::to_string(slot));
   RedrawAll(app);
-  ShowFontName(app);
 }
 
 }  // namespace

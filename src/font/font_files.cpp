@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr const char* kFontPatterns = "Font (*.fnt)|*.fnt|All files (*.*)|*.*";
 constexpr const char* kLoadTitle = "Load font (.fnt)";
 constexpr const char* kSaveTitle = "Save font (.fnt)";
-
-void ShowFontName(App& app) {
-  const AppState& st = app.st;
-  if (!app.gui.IsOpen(st.mainWindow)) return;
-  app.gui.SetStatusText(st.mainWindow, mw::kFontField,
-                        "Font: " + st.fontNames[st.currentSlot].shortName);
-}
 
 int ClampGlyph(int n) {
   return std::clamp(n, 0, kGlyphs - 1);

@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "colour/colour_panel.h"
+#include "context/font_slot.h"
 #include "context/main_window.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
@@ -52,7 +53,7 @@ void ShowProject(App& app, const Project& project) {
   ApplyProject(st, project);
   RefreshColourPanel(app);
   app.gui.SetText(st.mainWindow, mw::kFontLabel, "1");
-  app.gui.SetStatusText(st.mainWindow, mw::kFontField, "Font: " + st.fontNames[1].shortName);
+  ShowFontName(app);
 }
 
 void SaveProject(App& app, const std::string& mode) {
