@@ -43,7 +43,11 @@ struct Format {
   const char* help;
   // The bytes, or nullopt when they cannot be made.
   std::optional<Bytes> (*encode)(const AppState& st, const Options& o, int variant);
-  bool wholeMap = false;  // of the view: the whole map without --region, which is no error
+  // Of the view: the region without --region; none, and --region must be given.
+  std::optional<ExportRegion> defaultRegion = std::nullopt;
+  // Why the options ask for what the format cannot make, told before any file is read; empty
+  // when it can.
+  std::string (*refuse)(const Options& o) = nullptr;
 };
 
 // The packed font of the current slot, as every save of font data packs it first.
@@ -71,11 +75,11 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
   return bytes;
 }
 
-// The cells of the region (without --region the whole map) as the view editor shows them, at the
-// scale in the display mode, as BMP (0) or PNG (1).
+// The cells of the region as the view editor shows them, at the scale in the display mode, as
+// BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), o.mode, o.given & kRegion ? o.region : kWholeMap,
-                                    o.scale, kind == 0 ? PictureKind::Bmp : PictureKind::Png);
+  Bytes bytes = EncodeScreenPicture(ScreenOf(st), o.mode, o.region, o.scale,
+                                    kind == 0 ? PictureKind::Bmp : PictureKind::Png);
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
@@ -108,17 +112,20 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
   return EncodeViewBin(st.view, o.region, CurrentFont(st));
 }
 
-// The region of -f xex: without --region the whole Atari screen from the map's corner.
-ExportRegion XexRegion(const Options& o) {
-  return o.given & kRegion ? o.region : ExportRegion{0, 0, kAtariColumns, kAtariRows};
-}
-
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
-  AtariProgram program =
-      EncodeAtariProgram(CurrentFont(st), st.view, XexRegion(o), o.mode, st.colours);
+  AtariProgram program = EncodeAtariProgram(CurrentFont(st), st.view, o.region, o.mode, st.colours);
   if (!program.error.empty()) return std::nullopt;
   return std::move(program.bytes);
 }
+
+// An Atari screen holds less than the map.
+std::string AtariXexRefusal(const Options& o) {
+  return AtariRegionRefusal(o.region);
+}
+
+// Without --region, a screen picture is of the whole map, and xex of the Atari screen's worth
+// from the map's corner.
+constexpr ExportRegion kAtariScreen{0, 0, kAtariColumns, kAtariRows};
 
 constexpr unsigned kTextOptions = kSlot;
 constexpr unsigned kLabelOptions = kSlot | kName;
@@ -147,9 +154,9 @@ const Format kFormats[] = {
     {"bmp", ".bmp", Data::Font, kPictureOptions, 0, "the font sheet as a 24-bit BMP picture",
      Picture},
     {"png", ".png", Data::View, kScreenOptions, 1, "a view region as a screen PNG picture",
-     ScreenPicture, true},
+     ScreenPicture, kWholeMap},
     {"bmp", ".bmp", Data::View, kScreenOptions, 0, "a view region as a screen BMP picture",
-     ScreenPicture, true},
+     ScreenPicture, kWholeMap},
     {"fnt", ".fnt", Data::Font, kSlot, 0, "the 1024-byte font itself", FontImage},
     {"bin", ".bin", Data::Set, kSetOptions, 0, "the glyph rows of one set's cells", SetBin},
     {"bin", ".bin", Data::View, kViewOptions, 0, "the glyph rows of a view region's cells",
@@ -157,8 +164,8 @@ const Format kFormats[] = {
     // --font is taken as for bin, so one command line serves both forms; codes need no font.
     {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
     {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
-     "an Atari program showing a view region", AtariXex},
-    {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, true},
+     "an Atari program showing a view region", AtariXex, kAtariScreen, AtariXexRefusal},
+    {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, kWholeMap},
     {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
     {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
 };
@@ -190,13 +197,6 @@ unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
   for (unsigned bit = 1; bit <= kLastOption; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
-}
-
-// Why the format cannot be made of what the options ask for, before any file is read; empty
-// when it can. An Atari screen holds less than the map.
-std::string Refusal(const Format& f, const Options& o) {
-  if (f.encode != AtariXex) return "";
-  return EncodeAtariProgram(RawFont{}, ViewMap{}, XexRegion(o), o.mode, ColourRegisters{}).error;
 }
 
 std::string Extension(const std::string& path) {
@@ -294,7 +294,7 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << kProgramName << ": " << usage->what << "\n" << Usage();
     return kExitUsage;
   }
-  const Options& o = std::get<Options>(parsed);
+  Options o = std::get<Options>(parsed);
   if (o.help) {
     out << HelpText();
     return kExitOk;
@@ -326,12 +326,14 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
         << Usage();
     return kExitUsage;
   }
-  if (format.data == Data::View && !format.wholeMap && !(o.given & kRegion) &&
-      format.encode != AtariXex) {
-    err << kProgramName << ": -f " << format.name << " needs --region X,Y,W,H\n" << Usage();
-    return kExitUsage;
+  if (format.data == Data::View && !(o.given & kRegion)) {
+    if (!format.defaultRegion) {
+      err << kProgramName << ": -f " << format.name << " needs --region X,Y,W,H\n" << Usage();
+      return kExitUsage;
+    }
+    o.region = *format.defaultRegion;
   }
-  if (const std::string refused = Refusal(format, o); !refused.empty()) {
+  if (const std::string refused = format.refuse ? format.refuse(o) : ""; !refused.empty()) {
     err << kProgramName << ": " << refused << "\n";
     return kExitFailed;
   }

@@ -1,5 +1,7 @@
 #include "formats/atari_program.h"
 
+#include <utility>
+
 namespace gw {
 
 namespace {
@@ -93,18 +95,22 @@ Bytes ScreenBytes(const ViewMap& view, const ExportRegion& region) {
 
 }  // namespace
 
+std::string AtariRegionRefusal(const ExportRegion& region) {
+  if (region.width > kAtariColumns || region.height > kAtariRows)
+    return "An Atari screen holds 40 x 24 cells; the region is " + std::to_string(region.width) +
+           " x " + std::to_string(region.height);
+  if (!IsValidRegion(region))
+    return "The region does not fit the map: Start X + Width must stay below " +
+           std::to_string(kViewColumns) + " and Start Y + Height below " +
+           std::to_string(kViewRows);
+  return "";
+}
+
 AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
                                 const ExportRegion& region, DisplayMode mode,
                                 const ColourRegisters& colours) {
-  if (region.width > kAtariColumns || region.height > kAtariRows)
-    return {{},
-            "An Atari screen holds 40 x 24 cells; the region is " + std::to_string(region.width) +
-                " x " + std::to_string(region.height)};
-  if (!IsValidRegion(region))
-    return {{},
-            "The region does not fit the map: Start X + Width must stay below " +
-                std::to_string(kViewColumns) + " and Start Y + Height below " +
-                std::to_string(kViewRows)};
+  if (std::string refused = AtariRegionRefusal(region); !refused.empty())
+    return {{}, std::move(refused)};
 
   // One segment from the font to the end of the code, addressed from the font on.
   Bytes memory(font.begin(), font.end());

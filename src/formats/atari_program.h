@@ -28,6 +28,10 @@ struct AtariProgram {
   std::string error;                // empty when made
 };
 
+// Why the region cannot be shown on the Atari screen: larger than 40 x 24, or not a region the
+// view export would take. Empty when it can.
+std::string AtariRegionRefusal(const ExportRegion& region);
+
 // An Atari DOS binary-load file (.xex) that shows the region's cells in the font, in ANTIC
 // mode 2 (FONT) or 4 (GFX), with the registers' Atari values, and then idles. The region's
 // cells are at the top left of the 40 x 24 screen, every other cell 0 (the space): empty is
