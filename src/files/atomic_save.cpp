@@ -78,7 +78,7 @@ std::string TemporaryName(int attempt) {
   unsigned mix = static_cast<unsigned>(now) ^ (static_cast<unsigned>(::getpid()) << 16) ^
                  (counter.fetch_add(1) * 2654435761u) ^ static_cast<unsigned>(attempt);
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string name = ".gw";
+  std::string name = kAtomicSavePrefix;
   for (int i = 0; i < 6; ++i) {
     name += kDigits[mix % 36];
     mix /= 36;

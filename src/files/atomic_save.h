@@ -7,6 +7,10 @@
 
 namespace gw {
 
+// The start of the names of the temporary files a save writes before it renames one over its
+// target; a crash can leave one behind.
+constexpr const char* kAtomicSavePrefix = ".gw";
+
 // The outcome of a save. On failure `reason` is the system's wording ("No space left on
 // device"), meant for an "Error!" box that also names the file; `error` is the errno value.
 struct SaveResult {

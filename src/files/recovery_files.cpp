@@ -14,6 +14,8 @@
 #include <set>
 #include <utility>
 
+#include "files/atomic_save.h"
+
 namespace gw {
 
 namespace {
@@ -25,19 +27,8 @@ constexpr const char* kProjectEndings[] = {"-0.proj", "-1.proj"};
 // A lock file is made under this name, locked, and only then linked to its own, so that no
 // one ever finds a claim's lock file unlocked while its program runs.
 constexpr const char* kNewLockPrefix = ".lock-";
-// The temporary files of the atomic save.
-constexpr const char* kSavePrefix = ".gw";
 // Leftovers older than this are of programs that were stopped; no save or claim takes so long.
 constexpr std::time_t kLeftoverSeconds = 60;
-
-bool EndsWith(const std::string& text, const std::string& ending) {
-  return text.size() >= ending.size() &&
-         text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.compare(0, start.size(), start) == 0;
-}
 
 // A name made by this program: lower-case letters, digits and dashes.
 bool GoodName(const std::string& name) {
@@ -49,12 +40,12 @@ bool GoodName(const std::string& name) {
 
 // The claim name of a copy's file name, or empty for any other file.
 std::string ClaimNameOf(const std::string& file) {
-  if (!StartsWith(file, kPrefix)) return {};
+  if (!file.starts_with(kPrefix)) return {};
   std::string rest = file.substr(std::string(kPrefix).size());
   for (const std::string& ending :
        {std::string(kLockEnding), std::string(kSideEnding), std::string(kProjectEndings[0]),
         std::string(kProjectEndings[1])}) {
-    if (EndsWith(rest, ending)) {
+    if (rest.ends_with(ending)) {
       rest.resize(rest.size() - ending.size());
       return GoodName(rest) ? rest : std::string();
     }
@@ -239,7 +230,7 @@ std::vector<RecoveryClaim> ClaimLeftCopies(const std::string& folder) {
     const std::string file = entry->d_name;
     if (std::string name = ClaimNameOf(file); !name.empty()) {
       names.insert(std::move(name));
-    } else if (StartsWith(file, kSavePrefix) || StartsWith(file, kNewLockPrefix)) {
+    } else if (file.starts_with(kAtomicSavePrefix) || file.starts_with(kNewLockPrefix)) {
       const std::string path = folder + "/" + file;
       const auto written = FileWrittenAt(path);
       if (written && now - *written > kLeftoverSeconds) ::unlink(path.c_str());
