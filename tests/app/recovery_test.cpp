@@ -1,6 +1,7 @@
 #include "app/recovery.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
