@@ -72,11 +72,16 @@ struct Dos {
     return places;
   }
 
+  // The sectors of the VTOC and the directory, which no file's chain may run through.
+  bool System(int n) const {
+    return (n >= firstSystem && n < kFirstDirectorySector + kDirectorySectors) ||
+           (kind == DosKind::Dos25 && n == kVtoc2Sector);
+  }
+
   // The sectors a file of ours may take, in the order DOS takes them.
   bool Usable(int n) const {
     if (n < 4 || n > lastUsable) return false;
-    if (n >= firstSystem && n < kFirstDirectorySector + kDirectorySectors) return false;
-    if (kind == DosKind::Dos25 && (n == 720 || n == kVtoc2Sector)) return false;
+    if (System(n) || (kind == DosKind::Dos25 && n == 720)) return false;
     return true;
   }
 };
@@ -173,6 +178,9 @@ Result<std::vector<int>> Chain(const DiskImage& image, const Dos& dos, const Dis
     if (sector < 1 || sector > image.sectors)
       return Refuse(who + where + " links to sector " + std::to_string(sector) +
                     ", past the end of the disk (" + std::to_string(image.sectors) + " sectors)");
+    if (dos.System(sector))
+      return Refuse(who + where + " links to sector " + std::to_string(sector) +
+                    ", which holds the VTOC or the directory");
     if (seen[sector])
       return Refuse(who + where + " links back to sector " + std::to_string(sector) +
                     ": the chain loops");
@@ -334,11 +342,24 @@ Result<DiskImage> WriteDiskFile(const DiskImage& original, const std::string& na
                     " files");
   }
 
+  // Sectors another file's chain runs through are never given out, whatever the VTOC says.
+  std::vector<bool> busy(static_cast<std::size_t>(image.sectors) + 1, false);
+  for (const DiskFile& f : files) {
+    if (old && f.number == old->number) continue;
+    const bool numbered = !(f.flags & kFlagNoFileNumbers);
+    for (int s = f.firstSector; s >= 1 && s <= image.sectors && !busy[s];) {
+      busy[s] = true;
+      const auto b = image.Sector(s);
+      s = numbered ? ((b[dos->dataBytes] & 3) << 8) | b[dos->dataBytes + 1]
+                   : (b[dos->dataBytes] << 8) | b[dos->dataBytes + 1];
+    }
+  }
+
   const int per = dos->dataBytes;
   const int needed = std::max<int>(1, static_cast<int>((bytes.size() + per - 1) / per));
   std::vector<int> taken;
   for (int n = 1; n <= dos->lastUsable && static_cast<int>(taken.size()) < needed; ++n)
-    if (dos->Usable(n) && IsFree(image, *dos, n)) taken.push_back(n);
+    if (dos->Usable(n) && !busy[n] && IsFree(image, *dos, n)) taken.push_back(n);
   if (static_cast<int>(taken.size()) < needed) {
     int free = static_cast<int>(taken.size());
     return Refuse("the disk image is full: " + *canonical + " needs " + std::to_string(needed) +

@@ -25,10 +25,13 @@ struct WindowCounts {
   bool aligned = false;
 };
 
+// An empty glyph 0 counts as much as the other glyphs look like glyphs: eight zero bytes
+// before noise, as at the end of any run of zeros, are not the start of a font.
 double Score(const WindowCounts& c) {
-  return 20.0 * (c.glyph0Empty ? 1 : 0) + 25.0 * c.distinct / kGlyphs +
-         15.0 * (kGlyphs - 1 - c.emptyOthers) / (kGlyphs - 1) +
-         30.0 * c.bottomQuarters / (4 * kGlyphs) + (c.aligned ? 10.0 : 0.0);
+  const double bottoms = static_cast<double>(c.bottomQuarters) / (4 * kGlyphs);
+  return 20.0 * (c.glyph0Empty ? bottoms : 0) + 25.0 * c.distinct / kGlyphs +
+         15.0 * (kGlyphs - 1 - c.emptyOthers) / (kGlyphs - 1) + 30.0 * bottoms +
+         (c.aligned ? 10.0 : 0.0);
 }
 
 std::uint64_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
