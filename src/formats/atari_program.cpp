@@ -75,6 +75,14 @@ void Code(Bytes& out, const AnticMode& mode, const ColourRegisters& c) {
   Word(out, idle);
 }
 
+// The font lies where every mode may find it.
+constexpr bool FontAddressSuitsEveryMode() {
+  for (const AnticMode& mode : kAnticModes)
+    if (kAtariFontAddress % mode.fontAlignment != 0) return false;
+  return true;
+}
+static_assert(FontAddressSuitsEveryMode());
+
 std::uint8_t AtariCell(int v) {
   if (v >= 0 && v < kGlyphs) return static_cast<std::uint8_t>(v);
   if (IsInverseViewValue(v)) return static_cast<std::uint8_t>(ViewGlyph(v) + 128);
