@@ -62,8 +62,8 @@ void SaveSourceText(App& app, ui::WindowId window) {
 void OpenSourceExport(App& app) {
   ui::Gui& gui = app.gui;
   auto fill = [&](ui::WindowId win) {
-    for (const char* caption : kSourceFormatCaptions)
-      gui.AddItem(win, srcexport::kFormatList, caption);
+    for (const SourceTarget& target : SourceTargets())
+      gui.AddItem(win, srcexport::kFormatList, target.caption);
     gui.SetSelected(win, srcexport::kFormatList, 0);
     GenerateSourceText(app, win, 0);
   };
