@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "font/mask_drawing.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -35,16 +37,33 @@ Colour DisplayOf(const AppState& st, int reg) {
   return Opaque(st.colours.Display(reg));
 }
 
-// The colour of each of the eight columns of glyph row y as the display mode reads it: one per
-// pixel in FONT mode, the pair's colour on both of its columns in GFX mode.
-std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) {
-  std::array<Colour, 8> c{};
-  if (st.displayMode == DisplayMode::Font) {
-    for (int x = 0; x < 8; ++x) c[x] = DisplayOf(st, PixelRegister(g.Get(x, y)));
+// The pixels of the display mode's values 0-3 in a normal cell.
+std::array<ui::Pixel, 4> ValuePixels(const AppState& st) {
+  const std::array<int, 4>& reg = CellRegisters(ModeOf(st.displayMode), false);
+  std::array<ui::Pixel, 4> p{};
+  for (std::size_t v = 0; v < p.size(); ++v) p[v] = ui::ToPixel(DisplayOf(st, reg[v]));
+  return p;
+}
+
+// The pixel of each of the eight columns of glyph row y as the display mode reads it, from
+// ValuePixels: one per pixel of one bit (FONT), a pair's colour on both of its columns (GFX).
+std::array<ui::Pixel, 8> RowPixels(const std::array<ui::Pixel, 4>& value, int bitsPerPixel,
+                                   const GlyphGrid& g, int y) {
+  std::array<ui::Pixel, 8> c{};
+  if (bitsPerPixel == 1) {
+    // A select, not a lookup by the compared byte, which g++ 12 at -O2 vectorises into wrong
+    // pixels.
+    const ui::Pixel on = value[1], off = value[0];
+    for (int x = 0; x < 8; ++x) c[x] = g.Get(x, y) == 1 ? on : off;
   } else {
-    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = DisplayOf(st, PairRegister(g.Pair(x, y)));
+    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = value[g.Pair(x, y) & 3];
   }
   return c;
+}
+
+// True when the set pictures show the mask form: GFX Mask, a form of pixel pairs.
+bool MaskForm(const AppState& st) {
+  return ModeOf(st.displayMode).bitsPerPixel == 2 && st.drawMode == DrawMode::Mask;
 }
 
 // A glyph of the current slot with every pixel kScale x kScale (so every GFX pair 2 kScale
@@ -53,9 +72,11 @@ template <int kScale>
 void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0) {
   constexpr int kWidth = 8 * kScale;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
+  const std::array<ui::Pixel, 4> value = ValuePixels(st);
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   std::array<ui::Pixel, kWidth> line;
   for (int y = 0; y < 8; ++y) {
-    const std::array<ui::Pixel, 8> colours = ui::ToPixels(RowColours(st, g, y));
+    const std::array<ui::Pixel, 8> colours = RowPixels(value, bitsPerPixel, g, y);
     for (int x = 0; x < 8; ++x) std::fill_n(line.data() + kScale * x, kScale, colours[x]);
     canvas.PutRows(x0, y0 + y * kScale, kScale, line.data(), kWidth);
   }
@@ -64,8 +85,9 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
 // GFX Mask form: the next slot's glyph beneath (slots 1-8 only), translucent and crossed.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
+  const std::array<int, 4>& reg = CellRegisters(ModeOf(st.displayMode), false);
   std::array<Colour, 4> pairs{};
-  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, PairRegister(v));
+  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, reg[static_cast<std::size_t>(v)]);
   DrawMaskPairs<20, 10>(canvas, st.fonts.Glyph(slot, code),
                         slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr, pairs, cx,
                         cy);
@@ -85,7 +107,7 @@ void DrawSmallSet(ui::PixelCanvas& canvas, const AppState& st, const SetCells& c
 
 void DrawSetGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   if (!IsGlyphCode(code)) return;
-  if (st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask)
+  if (MaskForm(st))
     DrawMaskGlyph(canvas, st, code, cx, cy);
   else
     DrawScaledGlyph<10>(canvas, st, code, cx, cy);
@@ -99,7 +121,7 @@ void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st) {
   canvas.FillBox(kEditorSize, 0, canvas.Width() - kEditorSize, canvas.Height(), kBlack);
   canvas.FillBox(0, kEditorSize, kEditorSize, canvas.Height() - kEditorSize, kBlack);
   canvas.FillBox(0, 0, 1, 1, kBlack);
-  const bool mask = st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask;
+  const bool mask = MaskForm(st);
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k) {
     const int cx = kEditorCell * (k % 5), cy = kEditorCell * (k / 5);
