@@ -215,10 +215,10 @@ FontSource FontSourceOf(std::span<const std::uint8_t> file) {
     return source;
   }
   source.program = true;
-  source.bytes = std::move(xex->memory);
-  source.loaded = std::move(xex->loaded);
   const auto page = CharacterBasePage(*xex);
   if (page) source.characterBase = static_cast<std::size_t>(*page) * 256;
+  source.bytes = std::move(xex->memory);
+  source.loaded = std::move(xex->loaded);
   return source;
 }
 

@@ -10,6 +10,7 @@
 #include "formats/atari_program.h"
 #include "formats/disk_image.h"
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
 
@@ -31,7 +32,7 @@ Bytes FontBytes() {
 Bytes ProgramBytes() {
   ViewMap view;
   const AtariProgram p = EncodeAtariProgram(kDefaultAtariFont, view, ExportRegion{0, 0, 40, 24},
-                                            DisplayMode::Font, ColourRegisters{});
+                                            ModeOf(DisplayMode::Font), ColourRegisters{});
   return p.bytes;
 }
 

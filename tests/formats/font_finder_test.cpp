@@ -10,6 +10,7 @@
 
 #include "formats/atari_program.h"
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
 
@@ -108,7 +109,7 @@ TEST(FontFinder, TheScoreRewardsWhatFontsHave) {
 TEST(FontFinder, AProgramIsSearchedAtItsLoadAddressesAndItsCharacterBaseComesFirst) {
   ViewMap view;
   const AtariProgram saved = EncodeAtariProgram(kDefaultAtariFont, view, ExportRegion{0, 0, 40, 24},
-                                                DisplayMode::Font, ColourRegisters{});
+                                                ModeOf(DisplayMode::Font), ColourRegisters{});
   ASSERT_FALSE(saved.bytes.empty());
   const FontSource source = FontSourceOf(saved.bytes);
   EXPECT_TRUE(source.program);
