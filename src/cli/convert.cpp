@@ -23,6 +23,7 @@
 #include "formats/source_text.h"
 #include "formats/view_file.h"
 #include "formats/view_region.h"
+#include "stores/display_mode.h"
 
 #ifndef GW_VERSION
 #define GW_VERSION "unknown"
@@ -80,7 +81,7 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // The cells of the region as the view editor shows them, at the scale in the display mode, as
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), o.mode, o.region, o.scale,
+  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ModeOf(o.mode), o.region, o.scale,
                                     kind == 0 ? PictureKind::Bmp : PictureKind::Png);
   if (bytes.empty()) return std::nullopt;
   return bytes;
@@ -115,7 +116,8 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 }
 
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
-  AtariProgram program = EncodeAtariProgram(CurrentFont(st), st.view, o.region, o.mode, st.colours);
+  AtariProgram program =
+      EncodeAtariProgram(CurrentFont(st), st.view, o.region, ModeOf(o.mode), st.colours);
   if (!program.error.empty()) return std::nullopt;
   return std::move(program.bytes);
 }
