@@ -1,8 +1,12 @@
 #include "app/open_files.h"
 
 #include "colour/colour_files.h"
+#include "context/font_slot.h"
 #include "context/file_kinds.h"
 #include "files/file_name.h"
+#include "formats/dual_font_file.h"
+#include "formats/font_file.h"
+#include "font/disk_windows.h"
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "project/project_file.h"
@@ -76,6 +80,37 @@ void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   for (const std::string& name : slotless) names += (names.empty() ? "" : ", ") + name;
   app.dialogs.Message(
       "Error!", "No font slot is left after slot " + std::to_string(kSlots) + " for: " + names);
+}
+
+}  // namespace gw
+
+namespace gw {
+
+void OpenFromDiskImage(App& app) {
+  AppState& st = app.st;
+  const auto chosen = ChooseDiskFile(app, "Open from disk image (.atr, .xfd)");
+  if (!chosen) return;
+  const std::string beside = DiskFileBesideImage(chosen->imagePath, chosen->name);
+  switch (FileKindOf(chosen->name)) {
+    case FileKind::DualFont: {
+      const int first = st.dualFirstSlot;
+      if (first < 1 || first >= kSlots) return;
+      const DualFont font = DecodeDualFontFile(chosen->bytes);
+      for (int i = 0; i < 2; ++i) {
+        st.fontNames[first + i] = {"Font_" + std::to_string(first + i) + ".fnt", ""};
+        st.rawFont = i == 0 ? font.first : font.second;
+        UnpackFont(st.fonts, first + i, st.rawFont);
+      }
+      break;
+    }
+    default:
+      st.rawFont = DecodeFontFile(chosen->bytes);
+      st.fontNames[st.currentSlot] = {chosen->name, beside};
+      UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+      ShowFontName(app);
+      break;
+  }
+  RedrawAll(app);
 }
 
 }  // namespace gw

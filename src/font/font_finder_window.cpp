@@ -98,6 +98,16 @@ ui::WindowDesc FontFinderDesc(int x, int y) {
   d.shortcuts = {{"Left", ff::kStepBack},    {"Right", ff::kStepOn},      {"Up", ff::kGlyphBack},
                  {"Down", ff::kGlyphOn},     {"PageUp", ff::kFontBack},   {"PageDown", ff::kFontOn},
                  {"Return", ff::kLoadKey},   {"Escape", ff::kCloseKey}};
+  d.menus = {{"Offset",
+              {{ff::kStepBack, "Back 1 byte\tLeft"},
+               {ff::kStepOn, "On 1 byte\tRight"},
+               {ff::kGlyphBack, "Back 8 bytes\tUp"},
+               {ff::kGlyphOn, "On 8 bytes\tDown"},
+               {ff::kFontBack, "Back 1024 bytes\tPgUp"},
+               {ff::kFontOn, "On 1024 bytes\tPgDown"},
+               {-1, {}},
+               {ff::kLoadKey, "Load into the slot\tReturn"},
+               {ff::kCloseKey, "Close\tEsc"}}}};
   d.widgets = {
       ui::MakeWidget(K::Canvas, ff::kSheets, 10, 10, canvasWidth, canvasHeight, "", ui::kSunken),
       ui::MakeWidget(K::Text, ff::kInfo, 10, canvasHeight + 16, canvasWidth, 20, ""),

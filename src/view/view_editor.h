@@ -33,6 +33,7 @@ enum MenuId {
   kRunEmulatorItem = 10010,
   kImportScreenItem = 10011,
   kSaveScreenItem = 10012,
+  kAtariProgramToDiskItem = 10026,  // after the designed items' numbers
 };
 }  // namespace ve
 
