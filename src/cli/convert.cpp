@@ -114,8 +114,8 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
   AtariProgram program = EncodeAtariProgram(CurrentFont(st), st.view, o.region, o.mode, st.colours);
-  if (!program.error.empty()) return std::nullopt;
-  return std::move(program.bytes);
+  if (!program) return std::nullopt;
+  return *std::move(program);
 }
 
 // An Atari screen holds less than the map.
@@ -289,12 +289,12 @@ std::string HelpText() {
 }
 
 int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const auto parsed = ParseOptions(args);
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << kProgramName << ": " << usage->what << "\n" << Usage();
+  Result<Options> parsed = ParseOptions(args);
+  if (!parsed) {
+    err << kProgramName << ": " << parsed.reason() << "\n" << Usage();
     return kExitUsage;
   }
-  Options o = std::get<Options>(parsed);
+  Options o = *std::move(parsed);
   if (o.help) {
     out << HelpText();
     return kExitOk;

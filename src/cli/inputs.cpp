@@ -90,10 +90,10 @@ std::string AsClause(std::string what) {
 // loaded before it, as "Import image..." reads it; the slot keeps its name.
 std::optional<std::string> LoadSheet(AppState& st, const std::string&,
                                      std::span<const std::uint8_t> bytes, const Options& o) {
-  const SheetFont sheet = ReadFontSheet(bytes, o.mode, st.colours);
-  if (!sheet.font) return AsClause(sheet.error);
+  const Result<SheetFont> sheet = ReadFontSheet(bytes, o.mode, st.colours);
+  if (!sheet) return AsClause(sheet.reason());
   st.displayMode = o.mode;
-  st.rawFont = *sheet.font;
+  st.rawFont = sheet->font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
   return std::nullopt;
 }
@@ -102,10 +102,10 @@ std::optional<std::string> LoadSheet(AppState& st, const std::string&,
 // over the colours loaded before it, as "Import Screen Picture..." reads it.
 std::optional<std::string> LoadScreen(AppState& st, const std::string&,
                                       std::span<const std::uint8_t> bytes, const Options& o) {
-  const ScreenRead read = ReadScreenPicture(bytes, o.mode, st.colours);
-  if (!read.screen) return AsClause(read.error);
+  const Result<ScreenRead> read = ReadScreenPicture(bytes, o.mode, st.colours);
+  if (!read) return AsClause(read.reason());
   st.displayMode = o.mode;
-  ApplyScreen(st, *read.screen);
+  ApplyScreen(st, read->screen);
   return std::nullopt;
 }
 

@@ -17,15 +17,15 @@ void ImportFontImage(App& app) {
   const auto bytes = ReadFileStart(answer.path, kMaxSheetFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no sheet is refused without a question.
-  const SheetFont sheet = ReadFontSheet(*bytes, st.displayMode, st.colours);
-  if (!sheet.font) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + sheet.error);
+  const Result<SheetFont> sheet = ReadFontSheet(*bytes, st.displayMode, st.colours);
+  if (!sheet) {
+    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + sheet.reason());
     return;
   }
   if (!app.dialogs.Question("Import image...", "Replace font " + std::to_string(st.currentSlot) +
                                                    " with the picture?"))
     return;
-  st.rawFont = *sheet.font;
+  st.rawFont = sheet->font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
 }
 

@@ -103,27 +103,21 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
   return colours;
 }
 
-ScreenRead Refused(std::string why) {
-  ScreenRead read;
-  read.error = std::move(why);
-  return read;
-}
-
 }  // namespace
 
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
+                                     const ColourRegisters& base) {
   const int width = picture.Width(), height = picture.Height();
   const bool gfx = mode == DisplayMode::Gfx;
-  if (width <= 0 || height <= 0) return Refused("The picture has no pixels.");
+  if (width <= 0 || height <= 0) return Refuse("The picture has no pixels.");
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
-    return Refused(std::move(why));
+    return Refuse(std::move(why));
 
   const int most = gfx ? kGfxColours : kFontColours;
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
-    return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
+    return Refuse("The picture has " + std::to_string(found.count) + " colours; a screen in " +
                    (gfx ? "GFX" : "FONT") + " mode has at most " + std::to_string(most) + ".");
 
   ScreenRead read;
@@ -144,7 +138,7 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
         read.wholePixel
             ? ", each picture pixel a wide pixel, as some wide pixels are split in two colours"
             : "";
-    return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
+    return Refuse("The picture is " + Size(read.columns, read.rows) + " cells (" +
                    Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
                    "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
                    Size(kViewColumns * cellWidth, kViewRows * kCell * s) + " pixels so read.");
@@ -206,18 +200,18 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
       screen.view.At(column, row) = cell;
     }
   if (read.glyphs > kGlyphs)
-    return Refused("The picture's cells need " + std::to_string(read.glyphs) +
+    return Refuse("The picture's cells need " + std::to_string(read.glyphs) +
                    " glyphs; a font has " + std::to_string(kGlyphs) + ".");
   read.screen = std::move(screen);
   return read;
 }
 
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
+                                     const ColourRegisters& base) {
   const DecodedPicture picture = DecodePicture(
       bytes, [mode](int width, int height) { return SizeRefusal(width, height, mode); });
-  if (!picture) return Refused(picture.error);
-  return ScreenFromPicture(picture.pixels, mode, base);
+  if (!picture) return Refuse(picture.reason());
+  return ScreenFromPicture(*picture, mode, base);
 }
 
 }  // namespace gw

@@ -46,16 +46,16 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, kMaxScreenFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const ScreenRead read = ReadScreenPicture(*bytes, st.displayMode, st.colours);
-  if (!read.screen) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
+  const Result<ScreenRead> read = ReadScreenPicture(*bytes, st.displayMode, st.colours);
+  if (!read) {
+    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
                                 ", the view and the colours with the picture?"))
     return;
-  ApplyScreen(st, *read.screen);
+  ApplyScreen(st, read->screen);
   RedrawAll(app);
 }
 
