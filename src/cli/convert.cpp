@@ -193,7 +193,8 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
 // or 0.
 unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
                       bool projectGiven) {
-  const unsigned allowed = (f.options | input.options) & (projectGiven ? ~0u : ~unsigned{kSlot});
+  const unsigned allowed =
+      (f.options | InputOptions(input)) & (projectGiven ? ~0u : ~unsigned{kSlot});
   for (unsigned bit = 1; bit <= kLastOption; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
@@ -346,8 +347,8 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   AppState st;
-  if (const auto failure = LoadInputs(st, o, input)) {
-    err << kProgramName << ": " << failure->file << ": " << failure->what << "\n";
+  if (const Result<void> loaded = LoadInputs(st, o, input); !loaded) {
+    err << kProgramName << ": " << loaded.reason() << "\n";
     return kExitFailed;
   }
   const std::optional<Bytes> bytes = format.encode(st, o, format.variant);

@@ -3,6 +3,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "sets/set_drawing.h"
 
 namespace gw {
@@ -14,17 +15,14 @@ struct SetFileKind {
   const char* saveTitle;
   const char* patterns;
   const char* ending;  // appended on save; compared in upper case
-  const char* wrongKind;
 };
 
 // By mode 1 (.set), 2 (.sets), 3 (.bin, save only).
 const SetFileKind kKinds[] = {
-    {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set",
-     "This file is not GWR set data!"},
+    {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set"},
     {"Load sets (.sets)", "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*",
-     ".sets", "This file is not GWR sets data!"},
-    {nullptr, "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*", ".bin",
-     nullptr},
+     ".sets"},
+    {nullptr, "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*", ".bin"},
 };
 
 }  // namespace
@@ -45,24 +43,15 @@ void LoadSetFile(App& app, int mode) {
 
 LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path) {
   if (mode != 1 && mode != 2) return LoadResult::Unreadable;
-  const SetFileKind& kind = kKinds[mode - 1];
-  const auto bytes = ReadFileStart(path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
+  const FileKind kind = mode == 1 ? FileKind::Set : FileKind::AllSets;
+  const auto bytes = ReadFileStart(path, InputReadSize(kind));
   if (!bytes) return LoadResult::Unreadable;
-  if (mode == 1) {
-    const auto cells = DecodeSetFile(*bytes);
-    if (!cells) {
-      app.dialogs.Message("Error!", kind.wrongKind);
-      return LoadResult::Refused;
-    }
-    app.st.sets.Set(app.st.currentSet) = *cells;
-  } else {
-    const auto sets = DecodeAllSetsFile(*bytes);
-    if (!sets) {
-      app.dialogs.Message("Error!", kind.wrongKind);
-      return LoadResult::Refused;
-    }
-    app.st.sets = *sets;
+  const Result<InputChange> change = DecodeInput(kind, *bytes, {path});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
+    return LoadResult::Refused;
   }
+  (*change)(app.st);
   RedrawAll(app);
   return LoadResult::Loaded;
 }
