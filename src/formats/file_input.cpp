@@ -12,6 +12,7 @@
 #include "formats/view_file.h"
 #include "pictures/font_sheet_reader.h"
 #include "pictures/screen_picture_reader.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -73,7 +74,7 @@ Result<InputChange> ProjectFile(std::span<const std::uint8_t> bytes, const Input
 }
 
 Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace& place) {
-  const Result<SheetFont> sheet = ReadFontSheet(bytes, place.mode, place.colours);
+  const Result<SheetFont> sheet = ReadFontSheet(bytes, ModeOf(place.mode), place.colours);
   if (!sheet) return Refuse(sheet.reason());
   return InputChange([font = sheet->font, mode = place.mode](AppState& st) {
     st.displayMode = mode;
@@ -83,7 +84,7 @@ Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace&
 }
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
-  const Result<ScreenRead> read = ReadScreenPicture(bytes, place.mode, place.colours);
+  const Result<ScreenRead> read = ReadScreenPicture(bytes, ModeOf(place.mode), place.colours);
   if (!read) return Refuse(read.reason());
   return InputChange([screen = read->screen, mode = place.mode](AppState& st) {
     st.displayMode = mode;

@@ -10,6 +10,7 @@
 #include "context/app_state.h"
 #include "context/file_kinds.h"
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 

@@ -5,6 +5,7 @@
 #include "files/save_report.h"
 #include "formats/file_input.h"
 #include "formats/screen_picture.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -30,8 +31,9 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
-      ScreenOf(st), st.displayMode, region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes =
+      EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
+                          PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return;
