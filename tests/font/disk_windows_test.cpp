@@ -287,7 +287,7 @@ TEST_F(DiskWindows, TheFinderTakesAProgramOnADiskImageAtItsCharacterBase) {
   ViewMap view;
   const AtariProgram program = EncodeAtariProgram(kDefaultAtariFont, view, ExportRegion{0, 0, 40, 24},
                                                   ModeOf(DisplayMode::Font), ColourRegisters{});
-  MakeImage(Path("game.atr"), {{"SHOW.XEX", program.bytes}});
+  MakeImage(Path("game.atr"), {{"SHOW.XEX", *program}});
   Answer(Path("game.atr"));
   gui.Press(dk::kOk);
   gui.Key(ff::kLoadKey);

@@ -33,7 +33,7 @@ Bytes ProgramBytes() {
   ViewMap view;
   const AtariProgram p = EncodeAtariProgram(kDefaultAtariFont, view, ExportRegion{0, 0, 40, 24},
                                             ModeOf(DisplayMode::Font), ColourRegisters{});
-  return p.bytes;
+  return *p;
 }
 
 int Word(std::span<const std::uint8_t> s, int at) {

@@ -110,8 +110,8 @@ TEST(FontFinder, AProgramIsSearchedAtItsLoadAddressesAndItsCharacterBaseComesFir
   ViewMap view;
   const AtariProgram saved = EncodeAtariProgram(kDefaultAtariFont, view, ExportRegion{0, 0, 40, 24},
                                                 ModeOf(DisplayMode::Font), ColourRegisters{});
-  ASSERT_FALSE(saved.bytes.empty());
-  const FontSource source = FontSourceOf(saved.bytes);
+  ASSERT_TRUE(saved);
+  const FontSource source = FontSourceOf(*saved);
   EXPECT_TRUE(source.program);
   ASSERT_TRUE(source.characterBase);
   EXPECT_EQ(*source.characterBase, static_cast<std::size_t>(kAtariFontAddress));
