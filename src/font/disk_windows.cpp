@@ -122,11 +122,6 @@ std::vector<RouteId> DiskImageRouteIds(bool saving) {
   return saving ? RouteIdsOf(kSaveRoutes) : RouteIdsOf(kOpenRoutes);
 }
 
-std::string DiskFileBesideImage(const std::string& imagePath, const std::string& name) {
-  const std::size_t slash = imagePath.rfind(kFolderSeparator);
-  return slash == std::string::npos ? name : imagePath.substr(0, slash + 1) + name;
-}
-
 std::string ProposedDiskName(const std::string& fileName, const std::string& ending) {
   std::string base = FileNamePart(fileName, kFolderSeparator);
   const std::size_t dot = base.rfind('.');

@@ -39,10 +39,6 @@ struct DiskFileChoice {
   std::vector<std::uint8_t> bytes;
 };
 
-// Where a file of an image goes as a file of its own: NAME.EXT beside the image, which the
-// slot it loads into offers as its file.
-std::string DiskFileBesideImage(const std::string& imagePath, const std::string& name);
-
 // Asks for an .atr or .xfd image (the dialog titled `title`), then lists its files in the disk
 // image window and gives the one chosen. An image that cannot be read, or a file whose chain
 // is broken, gets an "Error!" box; nothing when cancelled.

@@ -10,6 +10,7 @@
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "font/disk_windows.h"
+#include "formats/atari_dos.h"
 #include "stores/atari_palette.h"
 #include "stores/font_store.h"
 

@@ -423,4 +423,13 @@ bool SplitDiskFilePath(const std::string& path, DiskFilePath& out) {
   return true;
 }
 
+std::string KindNameOfDiskFile(const std::string& name) {
+  return EndsWithNoCase(name, ".pro") ? name + "J" : name;
+}
+
+std::string DiskFileBesideImage(const std::string& imagePath, const std::string& name) {
+  const std::size_t slash = imagePath.rfind(kFolderSeparator);
+  return slash == std::string::npos ? name : imagePath.substr(0, slash + 1) + name;
+}
+
 }  // namespace gw

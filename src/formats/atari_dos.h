@@ -79,4 +79,12 @@ struct DiskFilePath {
 };
 bool SplitDiskFilePath(const std::string& path, DiskFilePath& out);
 
+// The name a file of an image goes by among the program's kinds of file, which tell them by
+// their endings: an 8.3 name cannot end in .proj, so a .PRO file stands for a project.
+std::string KindNameOfDiskFile(const std::string& name);
+
+// Where a file of an image goes as a file of its own: NAME.EXT beside the image. A font loaded
+// from an image is named after it, so that its save offers that file rather than the image.
+std::string DiskFileBesideImage(const std::string& imagePath, const std::string& name);
+
 }  // namespace gw

@@ -17,7 +17,12 @@
 #include "app/program.h"
 #include "formats/atari_dos.h"
 #include "formats/atari_program.h"
+#include "formats/colour_file.h"
+#include "formats/dual_font_file.h"
 #include "formats/font_file.h"
+#include "formats/project_format.h"
+#include "formats/set_file.h"
+#include "formats/view_file.h"
 #include "font/font_finder_window.h"
 #include "stores/atari_palette.h"
 #include "stores/display_mode.h"
@@ -107,9 +112,14 @@ struct DiskWindows : ::testing::Test {
     return [index](ui::FakeGui& g, ui::WindowId w) { g.SetSelected(w, dk::kFiles, index); };
   }
   // An image with the files given, in order.
-  void MakeImage(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& files) {
-    DiskImage image = BlankDosImage(DiskDensity::Single, ContainerForName(path));
-    for (const auto& [name, bytes] : files) image = *WriteDiskFile(image, name, bytes, false);
+  void MakeImage(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& files,
+                 DiskDensity density = DiskDensity::Single) {
+    DiskImage image = BlankDosImage(density, ContainerForName(path));
+    for (const auto& [name, bytes] : files) {
+      auto written = WriteDiskFile(image, name, bytes, false);
+      ASSERT_TRUE(written) << written.reason();
+      image = *written;
+    }
     Write(path, image.bytes);
   }
 };
@@ -249,6 +259,65 @@ TEST_F(DiskWindows, AFontIsOpenedFromTheListIntoTheCurrentSlot) {
   EXPECT_EQ(gui.closed[kDiskOpenTitle].widgets[dk::kFiles].items[0],
             "README          3 sectors   (broken)");
   EXPECT_EQ(SlotFont(), slot);
+}
+
+TEST_F(DiskWindows, EveryKindOfFileOpensFromAnImageAsItsLoadPutsIt) {
+  AppState other;
+  other.sets.Set(other.currentSet)[3] = 42;
+  other.colours[kPf0].value = 0x36;
+  other.view.At(5, 6) = 77;
+  UnpackFont(other.fonts, 1, DecodeFontFile(Pattern(1024, 9)));
+  MakeImage(Path("all.atr"),
+            {{"ONE.SET", EncodeSetFile(other.sets.Set(other.currentSet))},
+             {"MY.COL", EncodeColourFile(other.colours)},
+             {"MAP.VED", EncodeViewFile(other.view)},
+             {"WORK.PRO", EncodeProject(ProjectStoresOf(other))},
+             {"PAIR.FN2", EncodeDualFontFile(DecodeFontFile(Pattern(1024, 3)), DecodeFontFile(Pattern(1024, 4)))},
+             {"BAD.COL", Pattern(10, 1)}},
+            DiskDensity::Double);
+  struct Case {
+    int index;
+    std::function<void(DiskWindows&)> check;
+  };
+  // One after the other in one program; the refused one first, while the colours are the
+  // start-up ones.
+  const Case cases[] = {
+      {5,
+       [&](DiskWindows& t) {
+         EXPECT_EQ(t.Asked("message"), std::vector<std::string>{"Error!: This file is not GWR color data!"});
+         EXPECT_EQ(t.st.colours[kPf0].value, AppState().colours[kPf0].value);
+       }},
+      {0, [&](DiskWindows& t) { EXPECT_EQ(t.st.sets.Set(t.st.currentSet)[3], 42); }},
+      {1, [&](DiskWindows& t) { EXPECT_EQ(t.st.colours[kPf0].value, 0x36); }},
+      {2,
+       [&](DiskWindows& t) {
+         EXPECT_EQ(t.st.view.At(5, 6), 77);
+         EXPECT_TRUE(t.st.ViewEditorOpen());
+       }},
+      {3,
+       [&](DiskWindows& t) {
+         EXPECT_EQ(t.st.view.At(5, 6), 77);
+         EXPECT_EQ(t.st.currentSlot, 1);
+         EXPECT_EQ(t.SlotFont(), Pattern(1024, 9));
+         EXPECT_EQ(t.st.projectPath, "");
+       }},
+      {4,
+       [&](DiskWindows& t) {
+         RawFont second{};
+         PackFont(t.st.fonts, 3, 0, second);
+         EXPECT_EQ(Bytes(second.begin(), second.end()), Pattern(1024, 4));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    st.dualFirstSlot = 2;
+    dialogs.asked.clear();
+    Answer(Path("all.atr"));
+    gui.Press(dk::kOk, Pick(c.index));
+    OpenFromDiskImage(app);
+    c.check(*this);
+    if (c.index != 5) EXPECT_EQ(Asked("message"), std::vector<std::string>{});
+  }
 }
 
 TEST_F(DiskWindows, TheFinderStepsTheWindowAndLoadsIt) {
