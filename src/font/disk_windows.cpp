@@ -41,16 +41,6 @@ std::string Capitalised(std::string s) {
   return s;
 }
 
-std::string FileLine(const DiskFile& f) {
-  char line[96];
-  if (f.bytes >= 0)
-    std::snprintf(line, sizeof line, "%-12s %4d sectors %7lld bytes", f.name.c_str(), f.sectors,
-                  f.bytes);
-  else
-    std::snprintf(line, sizeof line, "%-12s %4d sectors   (broken)", f.name.c_str(), f.sectors);
-  return line;
-}
-
 std::string InfoLine(const std::string& imagePath, const std::vector<DiskFile>& files,
                      const DiskSummary& summary) {
   return FileNamePart(imagePath, kFolderSeparator) + ": " + std::to_string(files.size()) +
@@ -155,7 +145,7 @@ std::optional<DiskFileChoice> ChooseFileOfImage(App& app, const std::string& ima
   const ui::Point at = MainWindowPosition(app);
   auto fill = [&](ui::WindowId win) {
     gui.SetText(win, dk::kInfo, InfoLine(imagePath, read->files, read->summary));
-    for (const DiskFile& f : read->files) gui.AddItem(win, dk::kFiles, FileLine(f));
+    for (const DiskFile& f : read->files) gui.AddItem(win, dk::kFiles, DiskFileLine(f));
     gui.SetSelected(win, dk::kFiles, 0);
   };
   auto handle = [&](ui::WindowId win, const ui::Event& e) {
@@ -208,7 +198,7 @@ void SaveToDiskImage(App& app, const std::string& title, const std::string& prop
                              : FileNamePart(path, kFolderSeparator) +
                                    ": a new single-density disk, " +
                                    std::to_string(shown->summary.freeSectors) + " free sectors");
-    for (const DiskFile& f : shown->files) gui.AddItem(win, dk::kFiles, FileLine(f));
+    for (const DiskFile& f : shown->files) gui.AddItem(win, dk::kFiles, DiskFileLine(f));
     gui.SetSelected(win, dk::kFiles, shown->files.empty() ? -1 : 0);
     gui.SetText(win, dk::kName, proposed);
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -421,6 +422,16 @@ bool SplitDiskFilePath(const std::string& path, DiskFilePath& out) {
   out.image = image;
   out.name = name;
   return true;
+}
+
+std::string DiskFileLine(const DiskFile& f) {
+  char line[96];
+  if (f.bytes >= 0)
+    std::snprintf(line, sizeof line, "%-12s %4d sectors %7lld bytes", f.name.c_str(), f.sectors,
+                  f.bytes);
+  else
+    std::snprintf(line, sizeof line, "%-12s %4d sectors   (broken)", f.name.c_str(), f.sectors);
+  return line;
 }
 
 std::string KindNameOfDiskFile(const std::string& name) {

@@ -64,6 +64,10 @@ Result<std::string> DiskFileName(const std::string& name);
 Result<DiskImage> WriteDiskFile(const DiskImage& image, const std::string& name,
                                 std::span<const std::uint8_t> bytes, bool replace);
 
+// A file as a listing shows it: "FONT.FNT        9 sectors    1024 bytes", or "(broken)" in
+// place of the bytes.
+std::string DiskFileLine(const DiskFile& file);
+
 // Whether the image's directory holds a file of that name.
 bool DiskHasFile(const DiskImage& image, const std::string& name);
 
