@@ -41,6 +41,12 @@ std::string Capitalised(std::string s) {
   return s;
 }
 
+// A file as the window's list shows it, in a font whose spaces do not line columns up.
+std::string FileEntry(const DiskFile& f) {
+  return f.name + "   (" + std::to_string(f.sectors) + (f.sectors == 1 ? " sector, " : " sectors, ") +
+         (f.bytes >= 0 ? std::to_string(f.bytes) + " bytes)" : "broken)");
+}
+
 std::string InfoLine(const std::string& imagePath, const std::vector<DiskFile>& files,
                      const DiskSummary& summary) {
   return FileNamePart(imagePath, kFolderSeparator) + ": " + std::to_string(files.size()) +
@@ -145,7 +151,7 @@ std::optional<DiskFileChoice> ChooseFileOfImage(App& app, const std::string& ima
   const ui::Point at = MainWindowPosition(app);
   auto fill = [&](ui::WindowId win) {
     gui.SetText(win, dk::kInfo, InfoLine(imagePath, read->files, read->summary));
-    for (const DiskFile& f : read->files) gui.AddItem(win, dk::kFiles, DiskFileLine(f));
+    for (const DiskFile& f : read->files) gui.AddItem(win, dk::kFiles, FileEntry(f));
     gui.SetSelected(win, dk::kFiles, 0);
   };
   auto handle = [&](ui::WindowId win, const ui::Event& e) {
@@ -198,8 +204,9 @@ void SaveToDiskImage(App& app, const std::string& title, const std::string& prop
                              : FileNamePart(path, kFolderSeparator) +
                                    ": a new single-density disk, " +
                                    std::to_string(shown->summary.freeSectors) + " free sectors");
-    for (const DiskFile& f : shown->files) gui.AddItem(win, dk::kFiles, DiskFileLine(f));
+    for (const DiskFile& f : shown->files) gui.AddItem(win, dk::kFiles, FileEntry(f));
     gui.SetSelected(win, dk::kFiles, shown->files.empty() ? -1 : 0);
+    gui.SetEnabled(win, dk::kFiles, !shown->files.empty());
     gui.SetText(win, dk::kName, proposed);
   };
   auto handle = [&](ui::WindowId win, const ui::Event& e) {

@@ -92,8 +92,9 @@ ui::WindowDesc FontFinderDesc(int x, int y) {
   d.title = kFontFinderTitle;
   d.x = x;
   d.y = y;
-  const int canvasWidth = kColumns * kFontFinderCellWidth + 4;
-  const int canvasHeight = 3 * kFontFinderCellHeight + 4;
+  // The sunken frame takes 2 pixels of each side from the drawing area.
+  const int canvasWidth = kColumns * kFontFinderCellWidth + 8;
+  const int canvasHeight = 3 * kFontFinderCellHeight + 8;
   d.width = canvasWidth + 20;
   d.height = canvasHeight + 70;
   d.shortcuts = {{"Left", ff::kStepBack},    {"Right", ff::kStepOn},      {"Up", ff::kGlyphBack},

@@ -237,8 +237,8 @@ TEST_F(DiskWindows, AFontIsOpenedFromTheListIntoTheCurrentSlot) {
   OpenFromDiskImage(app);
   EXPECT_EQ(gui.closed[kDiskOpenTitle].widgets[dk::kInfo].text, "fonts.atr: 2 files, 695 free sectors");
   EXPECT_EQ(gui.closed[kDiskOpenTitle].widgets[dk::kFiles].items,
-            (std::vector<std::string>{"README          3 sectors     300 bytes",
-                                      "GAME.FNT        9 sectors    1024 bytes"}));
+            (std::vector<std::string>{"README   (3 sectors, 300 bytes)",
+                                      "GAME.FNT   (9 sectors, 1024 bytes)"}));
   EXPECT_EQ(SlotFont(), font);
   EXPECT_EQ(st.fontNames[4].shortName, "GAME.FNT");
   EXPECT_EQ(st.fontNames[4].path, Path("GAME.FNT"));
@@ -257,7 +257,7 @@ TEST_F(DiskWindows, AFontIsOpenedFromTheListIntoTheCurrentSlot) {
             std::vector<std::string>{"Error!: Cannot open README of " + Path("fonts.atr") +
                                      "\nREADME: sector 4 belongs to file 7, not to file 0"});
   EXPECT_EQ(gui.closed[kDiskOpenTitle].widgets[dk::kFiles].items[0],
-            "README          3 sectors   (broken)");
+            "README   (3 sectors, broken)");
   EXPECT_EQ(SlotFont(), slot);
 }
 
