@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "context/font_slot.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "formats/colour_file.h"
@@ -87,25 +88,27 @@ std::string AsClause(std::string what) {
 }
 
 // A picture of a font sheet becomes the current slot's font, read in --mode and in the colours
-// loaded before it, as "Import image..." reads it; the slot keeps its name.
-std::optional<std::string> LoadSheet(AppState& st, const std::string&,
+// loaded before it, as "Import image..." reads it and names it.
+std::optional<std::string> LoadSheet(AppState& st, const std::string& path,
                                      std::span<const std::uint8_t> bytes, const Options& o) {
   const SheetFont sheet = ReadFontSheet(bytes, o.mode, st.colours);
   if (!sheet.font) return AsClause(sheet.error);
   st.displayMode = o.mode;
   st.rawFont = *sheet.font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  st.fontNames[st.currentSlot] = FontNameOfPicture(path);
   return std::nullopt;
 }
 
 // A screen picture becomes the current slot's font, the view and the colours, read in --mode
-// over the colours loaded before it, as "Import Screen Picture..." reads it.
-std::optional<std::string> LoadScreen(AppState& st, const std::string&,
+// over the colours loaded before it, as "Import Screen Picture..." reads it and names its font.
+std::optional<std::string> LoadScreen(AppState& st, const std::string& path,
                                       std::span<const std::uint8_t> bytes, const Options& o) {
   const ScreenRead read = ReadScreenPicture(bytes, o.mode, st.colours);
   if (!read.screen) return AsClause(read.error);
   st.displayMode = o.mode;
   ApplyScreen(st, *read.screen);
+  st.fontNames[st.currentSlot] = FontNameOfPicture(path);
   return std::nullopt;
 }
 

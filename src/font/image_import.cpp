@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/font_slot.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "pictures/font_sheet_reader.h"
@@ -27,6 +28,8 @@ void ImportFontImage(App& app) {
     return;
   st.rawFont = *sheet.font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  st.fontNames[st.currentSlot] = FontNameOfPicture(answer.path);
+  ShowFontName(app);
 }
 
 }  // namespace gw

@@ -1,9 +1,13 @@
 #include "view/screen_picture_files.h"
 
+#include <algorithm>
+
+#include "context/font_slot.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/screen_picture.h"
+#include "view/view_export.h"
 
 namespace gw {
 
@@ -56,6 +60,13 @@ void ImportScreenPicture(App& app) {
                                 ", the view and the colours with the picture?"))
     return;
   ApplyScreen(st, *read.screen);
+  // The picture's cells become the region F9 and "Save Atari Program..." run, as far as a
+  // region may reach.
+  st.exportRegion = {0, 0, std::min(read.columns, kViewColumns - 1),
+                     std::min(read.rows, kViewRows - 1)};
+  st.fontNames[st.currentSlot] = FontNameOfPicture(answer.path);
+  ShowFontName(app);
+  ShowExportRegion(app);
   RedrawAll(app);
 }
 
