@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Folder (relative to SRC) and its level, lowest first. Keep it matching src/README.md.
 set(GW_LEVELS
-  ui 0
+  base 0  ui 0
   files 1  stores 1  ui/testing 1
   context 2  pictures 2
   formats 3

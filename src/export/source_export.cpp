@@ -55,8 +55,8 @@ void OpenSourceExport(App& app) {
       gui.OpenWindow(SourceExportDesc(mainOpen ? gui.WindowPosition(main) : ui::Point{}));
   if (mainOpen) gui.SetWindowEnabled(main, false);
 
-  for (const char* caption : kSourceFormatCaptions)
-    gui.AddItem(win, srcexport::kFormatList, caption);
+  for (const SourceTarget& target : SourceTargets())
+    gui.AddItem(win, srcexport::kFormatList, target.caption);
   gui.SetSelected(win, srcexport::kFormatList, 0);
   GenerateSourceText(app, win, 0);
 

@@ -15,6 +15,7 @@
 #include "font/glyph_rows.h"
 #include "font/glyph_text.h"
 #include "formats/dual_font_file.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -151,7 +152,7 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
   if (canvas.Width() > kCanvasWidth || canvas.Height() > kCanvasHeight)
     canvas.FillBox(0, 0, kBlackWidth, kBlackHeight, 0);  // the glyphs cover all the rest
   const int first = FirstSlot(st);
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   const std::array<ui::Pixel, 4> colours[2] = {ui::ToPixels(ColourTable(st, false)),
                                                ui::ToPixels(ColourTable(st, true))};
   const int width = std::min(canvas.Width(), kCanvasWidth);
@@ -166,7 +167,7 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
     const int gy = (y % 16) / 2;
     for (int c = 0; c < 32; ++c)
       PutDoubledRow(line.data() + 16 * c, st.fonts.Glyph(slot, 32 * r + c).px[gy],
-                    colours[inverse ? 1 : 0], gfx);
+                    colours[inverse ? 1 : 0], bitsPerPixel);
     for (int k = y; k < std::min(y + 2, height); ++k)
       std::memcpy(canvas.Data() + static_cast<size_t>(k) * static_cast<size_t>(canvas.Width()),
                   line.data(), static_cast<size_t>(width) * sizeof(ui::Pixel));

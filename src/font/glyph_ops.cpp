@@ -2,6 +2,7 @@
 
 #include "context/app.h"
 #include "context/main_window.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -23,9 +24,8 @@ GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
   if (st.currentSlot < 1 || st.currentSlot > kSlots) return GlyphRedraw::None;
   GlyphGrid& glyph = st.fonts.Glyph(st.currentSlot, st.editedGlyph);
   const GlyphGrid old = glyph;
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
-  // In GFX mode sideways moves go by whole pairs of columns.
-  const int step = gfx ? 2 : 1;
+  // Sideways moves go by whole pixels: by pairs of columns in GFX mode.
+  const int step = ModeOf(st.displayMode).bitsPerPixel;
   auto at = [&old](int x, int y) { return old.px[y & 7][x & 7]; };
 
   switch (number) {
@@ -36,13 +36,12 @@ GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
       st.glyphClipboard = old;
       return GlyphRedraw::Clipboard;
     case kRotateGlyph:
-      if (gfx) return GlyphRedraw::None;
+      if (step != 1) return GlyphRedraw::None;  // wide pixels do not turn
       glyph = Remap([&](int x, int y) { return at(y, 7 - x); });
       break;
     case kHMirrorGlyph:
-      // GFX: pairs in reverse order, each pair's own two pixels kept in their order.
-      glyph =
-          Remap([&](int x, int y) { return gfx ? at(6 - (x & ~1) + (x & 1), y) : at(7 - x, y); });
+      // Whole pixels in reverse order, the columns of each kept in their order (GFX: pairs).
+      glyph = Remap([&](int x, int y) { return at(8 - step - (x - x % step) + x % step, y); });
       break;
     case kVMirrorGlyph:
       glyph = Remap([&](int x, int y) { return at(x, 7 - y); });

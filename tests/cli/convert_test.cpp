@@ -64,6 +64,12 @@ struct PickGui : ui::FakeGui {
       return handler(e);
     });
   }
+  // The items of the source export's list when it last closed.
+  std::vector<std::string> sourceList;
+  void CloseWindow(ui::WindowId w) override {
+    if (Win(w).desc.title == kSourceExportTitle) sourceList = W(w, srcexport::kFormatList).items;
+    FakeGui::CloseWindow(w);
+  }
 };
 
 // The editor without a display, used as a user would: files come through its dialogs.
@@ -384,6 +390,45 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
 
 // A picture of a sheet is read as "Import image..." reads it, in the mode and colours given:
 // the font it shows, the same bytes as the editor saves after importing it, in every format.
+// Each row of the source targets is a caption of the export window's list, in the table's order,
+// and a format of the converter, which writes what the window saves for it under the row's
+// ending, lists it in --help and takes a label where the row's tool reads one.
+TEST_F(Convert, EachSourceTargetIsOneRowOfTheWindowAndTheConverter) {
+  const fs::path font = P("level-1.fnt");
+  Editor e;
+  e.Open(LoadFontFile, font);
+  Run({"--help"});
+  const std::string help = out;
+  std::vector<std::string> captions;
+  for (int i = 0; i < kSourceFormats; ++i) {
+    const SourceTarget& t = SourceTargets()[i];
+    SCOPED_TRACE(t.name);
+    captions.push_back(t.caption);
+    const fs::path saved = dir / ("window-" + std::to_string(i) + ".txt");
+    e.SaveText(i, saved);
+    const Bytes window = Read(saved);
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(Converted({font, "-f", t.name}), window);
+    ASSERT_EQ(Run({font, "-f", t.name}), 0) << err;
+    EXPECT_EQ(Read(dir / (std::string("level-1") + t.ending)), window);
+
+    std::string line = std::string("  ") + t.name;
+    line.resize(14, ' ');
+    EXPECT_NE(help.find(line + t.help + " (font input, " + t.ending + ")\n"), std::string::npos);
+
+    // Where the row takes a label, --name replaces the font's, unless the tool keeps the word.
+    if (t.labelled) {
+      EXPECT_EQ(Converted({font, "-f", t.name, "--name", "tiles"}),
+                EncodeSourceText(SourceFieldText(e.app.st.rawFont, i, "tiles")));
+      for (const std::string_view kept : t.keptWords)
+        EXPECT_EQ(Run({font, "-f", t.name, "--name", std::string(kept)}), 2) << kept;
+    } else {
+      EXPECT_EQ(Run({font, "-f", t.name, "--name", "tiles"}), 2);
+    }
+  }
+  EXPECT_EQ(e.gui.sourceList, captions);
+}
+
 TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   const Bytes font = Read(dir / "level-1.fnt");
   struct Case {

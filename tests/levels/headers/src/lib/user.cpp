@@ -1,0 +1,6 @@
+#include <string>
+
+#include "lib/leaning.h"
+#include "lib/whole.h"
+
+std::string Both() { return Greeting() + Farewell(); }
