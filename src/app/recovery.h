@@ -76,11 +76,12 @@ class RecoveryKeeper {
 };
 
 // At start-up, once the main window is up, when the keeper's folder is private: for each copy
-// there that no running program holds, newest first, asks "Restore..." until the user takes one. Yes brings the work
-// back as a project open does, then the side file's current slot, display mode, export region
-// and font paths; the project file stays unnamed and the status bar says the work was
-// restored. No moves the project copy aside as recovered-DATE.proj. A copy that cannot be read
-// is moved aside the same way, with a message naming it. True when work was brought back.
+// there that no running program holds, newest first, asks "Restore..." until the user takes
+// one. Yes brings the work back as a project open does, then the side file's current slot,
+// display mode, export region and font paths; the project file stays unnamed and the status bar
+// says the work was restored. No moves the project copy aside as recovered-DATE.proj. A copy
+// that cannot be read is moved aside the same way, with a message naming it. True when work
+// was brought back.
 bool OfferLeftCopies(App& app, RecoveryKeeper& keeper);
 
 }  // namespace gw

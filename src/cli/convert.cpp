@@ -217,7 +217,8 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
     const InputKind& asScreen = InputKindOf(screen);
     if (&asScreen != &input)
       for (const Format* f : named)
-        if (asScreen.data & DataBit(f->data)) return refused + " (read it as a screen with --screen)";
+        if (asScreen.data & DataBit(f->data))
+          return refused + " (read it as a screen with --screen)";
     return refused;
   }
   // A project holds both sets and a view: the region says which a .bin is of, and the region or

@@ -1,7 +1,7 @@
 #include "app/recovery.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,8 +321,8 @@ TEST_F(Recovery, AFailedWriteSaysNothingAndTriesAgainAtTheNextChange) {
   keeper.Idle(st, 5000);
   EXPECT_EQ(keeper.FailedWrites(), 1);  // the same state is not tried again
   EXPECT_TRUE(dialogs.asked.empty());
-  EXPECT_EQ(warnings.str(), "glyphwright: no copy of unsaved work is kept for recovery: " +
-                                folder + " is not a folder\n");
+  EXPECT_EQ(warnings.str(), "glyphwright: no copy of unsaved work is kept for recovery: " + folder +
+                                " is not a folder\n");
 
   fs::remove(folder);
   st.sets.Set(1)[1] = 2;
@@ -365,8 +365,8 @@ TEST_F(Recovery, OnlyAPrivateFolderOfTheUsersIsUsedAndOnlyItsOwnFilesAreOffered)
     const char* refusal;  // what standard error says, once, when it is not used
   };
   const Case cases[] = {
-      {"a folder of the user's open to all, with a copy planted by another user", true, true,
-       true, nullptr},
+      {"a folder of the user's open to all, with a copy planted by another user", true, true, true,
+       nullptr},
       {"another user's folder", true, false, false, "belongs to another user"},
       {"a symbolic link to a folder with a copy", false, false, false, "is a symbolic link"},
       {"a plain file", false, false, false, "is not a folder"},
@@ -485,8 +485,7 @@ TEST_F(Recovery, OnlyAPrivateFolderOfTheUsersIsUsedAndOnlyItsOwnFilesAreOffered)
     for (const std::string& s : skipped) list += "; " + s;
     const char* ci = std::getenv("CI");
     if (ci && std::string(ci) == "true")
-      ADD_FAILURE() << "files of another user cannot be made here, so these went untested"
-                    << list;
+      ADD_FAILURE() << "files of another user cannot be made here, so these went untested" << list;
     else
       GTEST_SKIP() << "files of another user cannot be made here" << list;
   }

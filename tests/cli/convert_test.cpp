@@ -588,8 +588,7 @@ TEST_F(Convert, AnAtariProgramOfAScreenPictureLargerThanTheScreenIsRefused) {
                                  "picture is ") +
                          c.refused + "\n");
       EXPECT_EQ(Files(), before);
-      EXPECT_EQ(Run({P("title.png"), "--screen", "--region", "0,0,40,24", "-f", "xex"}), 0)
-          << err;
+      EXPECT_EQ(Run({P("title.png"), "--screen", "--region", "0,0,40,24", "-f", "xex"}), 0) << err;
     } else {
       EXPECT_EQ(Run({P("title.png"), "--screen", "-f", "xex"}), 0) << err;
     }
@@ -603,16 +602,19 @@ TEST_F(Convert, AnAtariProgramOfAScreenPictureLargerThanTheScreenIsRefused) {
 TEST_F(Convert, APictureIsPointedToScreenAndNamesItsFont) {
   ASSERT_EQ(Run({P("level-1.fnt"), "-f", "png", "-o", P("title.png")}), 0) << err;
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{P("title.png"), "-f", "xex"}, "-f xex does not take a picture as its input (read it as "
-                                      "a screen with --screen)"},
-      {{P("title.png"), "-f", "ved"}, "-f ved does not take a picture as its input (read it as "
-                                      "a screen with --screen)"},
+      {{P("title.png"), "-f", "xex"},
+       "-f xex does not take a picture as its input (read it as "
+       "a screen with --screen)"},
+      {{P("title.png"), "-f", "ved"},
+       "-f ved does not take a picture as its input (read it as "
+       "a screen with --screen)"},
       {{P("title.png"), "-f", "char", "--region", "0,0,4,4"},
        "-f char does not take a picture as its input (read it as a screen with --screen)"},
       {{P("title.png"), "-f", "bin", "--region", "0,0,4,4"},
        "-f bin does not take a picture as its input (read it as a screen with --screen)"},
-      {{P("title.png"), "-f", "proj"}, "-f proj does not take a picture as its input (read it "
-                                       "as a screen with --screen)"},
+      {{P("title.png"), "-f", "proj"},
+       "-f proj does not take a picture as its input (read it "
+       "as a screen with --screen)"},
       {{P("level-1.fnt"), "-f", "xex"}, "-f xex does not take a font as its input\n"},
   };
   for (const auto& [args, what] : cases) {

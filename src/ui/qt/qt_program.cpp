@@ -32,12 +32,17 @@ namespace {
 
 // The options of QGuiApplication, QApplication and the X11 and Wayland platforms, which Qt also
 // takes with two dashes and, with a value, as -option=value.
-constexpr std::string_view kValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "display",  "name",               "session",       "style",   "stylesheet",
-    "visual",   "qmljsdebugger",      "cmap",          "ncols",   "im",
-    "inputstyle"};
+constexpr std::string_view kValueOptions[] = {"platform",        "platformpluginpath",
+                                              "platformtheme",   "plugin",
+                                              "qwindowgeometry", "geometry",
+                                              "qwindowtitle",    "title",
+                                              "qwindowicon",     "icon",
+                                              "display",         "name",
+                                              "session",         "style",
+                                              "stylesheet",      "visual",
+                                              "qmljsdebugger",   "cmap",
+                                              "ncols",           "im",
+                                              "inputstyle"};
 constexpr std::string_view kFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
                                              "sync",    "testability", "qdevel"};
 
