@@ -4,10 +4,12 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "colour/colour_panel.h"
 #include "context/font_slot.h"
 #include "context/main_window.h"
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -84,6 +86,16 @@ void CanvasMouse(App& app, const ui::Event& e) {
   RedrawAll(app);
 }
 
+enum class DualAction { PrevPair, NextPair, Load, Save, Pick };
+
+constexpr Route<DualAction> kRoutes[] = {
+    {RouteFrom::Widget, dv::kSave, DualAction::Save},
+    {RouteFrom::Widget, dv::kLoad, DualAction::Load},
+    {RouteFrom::Widget, dv::kPrev, DualAction::PrevPair},
+    {RouteFrom::Widget, dv::kNext, DualAction::NextPair},
+    {RouteFrom::Canvas, dv::kCanvas, DualAction::Pick},
+};
+
 }  // namespace
 
 ui::WindowDesc DualViewerDesc(int x, int y) {
@@ -124,27 +136,30 @@ ui::Reply DualViewerEvent(App& app, const ui::Event& e) {
     app.st.dualViewer = 0;
     return ui::Reply::Close;
   }
-  if (e.kind == ui::EventKind::Widget) {
-    switch (e.id) {
-      case dv::kPrev:
-        StepPair(app, -2);
-        break;
-      case dv::kNext:
-        StepPair(app, +2);
-        break;
-      case dv::kLoad:
-        LoadDualFont(app);
-        break;
-      case dv::kSave:
-        SaveDualFont(app);
-        break;
-      default:
-        break;
-    }
-  } else if (ui::IsMouseEvent(e.kind) && e.id == dv::kCanvas) {
-    CanvasMouse(app, e);
+  const Route<DualAction>* route = FindRoute(kRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  switch (route->action) {
+    case DualAction::PrevPair:
+      StepPair(app, -2);
+      break;
+    case DualAction::NextPair:
+      StepPair(app, +2);
+      break;
+    case DualAction::Load:
+      LoadDualFont(app);
+      break;
+    case DualAction::Save:
+      SaveDualFont(app);
+      break;
+    case DualAction::Pick:
+      CanvasMouse(app, e);
+      break;
   }
   return ui::Reply::Continue;
+}
+
+std::vector<RouteId> DualViewerRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {

@@ -19,7 +19,7 @@ GlyphGrid Remap(From from) {
 
 }  // namespace
 
-GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
+GlyphRedraw ApplyGlyphOperation(AppState& st, GlyphOp op) {
   if (st.editedGlyph < 0 || st.editedGlyph >= kGlyphs) return GlyphRedraw::None;
   if (st.currentSlot < 1 || st.currentSlot > kSlots) return GlyphRedraw::None;
   GlyphGrid& glyph = st.fonts.Glyph(st.currentSlot, st.editedGlyph);
@@ -28,40 +28,40 @@ GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
   const int step = ModeOf(st.displayMode).bitsPerPixel;
   auto at = [&old](int x, int y) { return old.px[y & 7][x & 7]; };
 
-  switch (number) {
-    case kPasteGlyph:
+  switch (op) {
+    case GlyphOp::Paste:
       glyph = st.glyphClipboard;
       break;
-    case kCopyGlyph:
+    case GlyphOp::Copy:
       st.glyphClipboard = old;
       return GlyphRedraw::Clipboard;
-    case kRotateGlyph:
+    case GlyphOp::Rotate:
       if (step != 1) return GlyphRedraw::None;  // wide pixels do not turn
       glyph = Remap([&](int x, int y) { return at(y, 7 - x); });
       break;
-    case kHMirrorGlyph:
+    case GlyphOp::HMirror:
       // Whole pixels in reverse order, the columns of each kept in their order (GFX: pairs).
       glyph = Remap([&](int x, int y) { return at(8 - step - (x - x % step) + x % step, y); });
       break;
-    case kVMirrorGlyph:
+    case GlyphOp::VMirror:
       glyph = Remap([&](int x, int y) { return at(x, 7 - y); });
       break;
-    case kInverseGlyph:
+    case GlyphOp::Inverse:
       glyph = Remap([&](int x, int y) { return at(x, y) == 1 ? 0 : 1; });
       break;
-    case kClearGlyph:
+    case GlyphOp::Clear:
       glyph = GlyphGrid{};
       break;
-    case kShiftRightGlyph:  // all shifts wrap around
+    case GlyphOp::ShiftRight:  // all shifts wrap around
       glyph = Remap([&](int x, int y) { return at(x - step + 8, y); });
       break;
-    case kShiftLeftGlyph:
+    case GlyphOp::ShiftLeft:
       glyph = Remap([&](int x, int y) { return at(x + step, y); });
       break;
-    case kShiftDownGlyph:
+    case GlyphOp::ShiftDown:
       glyph = Remap([&](int x, int y) { return at(x, y + 7); });
       break;
-    case kShiftUpGlyph:
+    case GlyphOp::ShiftUp:
       glyph = Remap([&](int x, int y) { return at(x, y + 1); });
       break;
     default:
@@ -70,8 +70,8 @@ GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
   return GlyphRedraw::All;
 }
 
-void GlyphOperation(App& app, int number) {
-  switch (ApplyGlyphOperation(app.st, number)) {
+void GlyphOperation(App& app, GlyphOp op) {
+  switch (ApplyGlyphOperation(app.st, op)) {
     case GlyphRedraw::All:
       RedrawAll(app);
       break;

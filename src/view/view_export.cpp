@@ -2,7 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "view/view_editor.h"
@@ -49,14 +51,15 @@ struct ExportKind {
   const char* title;
   const char* patterns;
   const char* ending;
+  bool withFont;  // each cell as its glyph's eight row bytes (.bin), or as its code (.char)
 };
 
 constexpr ExportKind kBin = {"Save to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*",
-                             ".bin"};
+                             ".bin", true};
 constexpr ExportKind kChars = {"Save to char (.char)",
-                               "Set char (*.char)|*.char|All files (*.*)|*.*", ".char"};
+                               "Set char (*.char)|*.char|All files (*.*)|*.*", ".char", false};
 
-void Export(App& app, const ExportKind& kind, bool bin) {
+void Export(App& app, const ExportKind& kind) {
   AppState& st = app.st;
   if (!IsValidRegion(st.exportRegion)) return;
   const ui::FileAnswer answer = app.dialogs.SaveFile({kind.title, "", kind.patterns, 0});
@@ -64,7 +67,7 @@ void Export(App& app, const ExportKind& kind, bool bin) {
   const std::string path =
       answer.patternIndex == 0 ? WithEnding(answer.path, kind.ending) : answer.path;
   std::vector<std::uint8_t> bytes;
-  if (bin) {
+  if (kind.withFont) {
     PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
     bytes = EncodeViewBin(st.view, st.exportRegion, st.rawFont);
   } else {
@@ -95,6 +98,27 @@ void UpDownChanged(App& app, const RegionNumber& n) {
   st.exportRegion.*n.member = value;
   app.gui.SetText(w, n.field, std::to_string(value));
   DrawViewEditorWindow(app);
+}
+
+enum class ExportAction { Cancel, SaveChars, SaveBin, RegionField, RegionUpDown };
+
+constexpr Route<ExportAction> kRoutes[] = {
+    {RouteFrom::Widget, vx::kCancelButton, ExportAction::Cancel},
+    {RouteFrom::Widget, vx::kSaveCharsButton, ExportAction::SaveChars},
+    {RouteFrom::Widget, vx::kSaveBinButton, ExportAction::SaveBin},
+    {RouteFrom::Widget, vx::kStartXField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kStartYField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kWidthField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kHeightField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kStartXUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kStartYUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kWidthUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kHeightUpDown, ExportAction::RegionUpDown},
+};
+
+ui::Reply CloseExport(App& app) {
+  app.st.viewExport = 0;
+  return ui::Reply::Close;
 }
 
 }  // namespace
@@ -144,31 +168,40 @@ void ShowExportRegion(App& app) {
 }
 
 ui::Reply ViewExportEvent(App& app, const ui::Event& e) {
-  if (e.kind == ui::EventKind::Close ||
-      (e.kind == ui::EventKind::Widget && e.id == vx::kCancelButton)) {
-    app.st.viewExport = 0;
-    return ui::Reply::Close;
-  }
-  if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
-  if (e.id == vx::kSaveBinButton) {
-    Export(app, kBin, true);
-  } else if (e.id == vx::kSaveCharsButton) {
-    Export(app, kChars, false);
-  } else {
-    for (const RegionNumber& n : kNumbers) {
-      if (e.id == n.field) FieldChanged(app, n);
-      if (e.id == n.upDown) UpDownChanged(app, n);
-    }
+  if (e.kind == ui::EventKind::Close) return CloseExport(app);
+  const Route<ExportAction>* route = FindRoute(kRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  switch (route->action) {
+    case ExportAction::Cancel:
+      return CloseExport(app);
+    case ExportAction::SaveChars:
+      Export(app, kChars);
+      break;
+    case ExportAction::SaveBin:
+      Export(app, kBin);
+      break;
+    case ExportAction::RegionField:
+      for (const RegionNumber& n : kNumbers)
+        if (e.id == n.field) FieldChanged(app, n);
+      break;
+    case ExportAction::RegionUpDown:
+      for (const RegionNumber& n : kNumbers)
+        if (e.id == n.upDown) UpDownChanged(app, n);
+      break;
   }
   return ui::Reply::Continue;
 }
 
+std::vector<RouteId> ViewExportRouteIds() {
+  return RouteIdsOf(kRoutes);
+}
+
 void ExportViewBin(App& app) {
-  Export(app, kBin, true);
+  Export(app, kBin);
 }
 
 void ExportViewChars(App& app) {
-  Export(app, kChars, false);
+  Export(app, kChars);
 }
 
 }  // namespace gw

@@ -90,7 +90,7 @@ TEST_F(OpenFilesTest, ADualFontTakesSlotsOneAndTwoAndAProjectBecomesTheCurrentOn
   saved.fontNames[1].shortName = "hero.fnt";
   saved.currentSet = 7;
   saved.sets.Set(9)[3] = 5;
-  Write(Path("game.PROJ"), EncodeProject(saved));
+  Write(Path("game.PROJ"), EncodeProject(ProjectStoresOf(saved)));
 
   OpenFiles(app, {Path("pair.fn2")}, 1);
   EXPECT_EQ(Packed(1), Filled(0x33));

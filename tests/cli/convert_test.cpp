@@ -170,7 +170,7 @@ struct Convert : ::testing::Test {
     }
     st.sets = sets;
     st.view = view;
-    Write(dir / "work.proj", EncodeProject(st));
+    Write(dir / "work.proj", EncodeProject(ProjectStoresOf(st)));
   }
 
   int Run(std::vector<std::string> args) {
@@ -269,17 +269,17 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
   cases.push_back({{P("all.sets"), "--set", "7", "--font", font, "-f", "bin"},
                    [=, this](Editor& e, const fs::path& s) {
                      e.Answer(P("all.sets"));
-                     LoadSetFile(e.app, 2);
+                     LoadSetFile(e.app, SetFileKind::AllSets);
                      e.app.st.currentSet = 7;
                      e.Open(LoadFontFile, font);
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   cases.push_back({{P("one.set"), "-f", "bin"}, [=, this](Editor& e, const fs::path& s) {
                      e.Answer(P("one.set"));
-                     LoadSetFile(e.app, 1);
+                     LoadSetFile(e.app, SetFileKind::OneSet);
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   cases.push_back({{P("work.proj"), "--slot", "5", "--set", "4", "-f", "bin"},
                    [=, this](Editor& e, const fs::path& s) {
@@ -287,7 +287,7 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
                      e.ToSlot(5);
                      e.app.st.currentSet = 4;
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   // A view region's codes and glyph rows, inverse cells included.
   const ExportRegion region{3, 2, 50, 30};
@@ -363,7 +363,7 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
   cases.push_back({{P("work.proj"), "-f", "proj"}, [=, this](Editor& e, const fs::path& s) {
                      e.Open(LoadProject, P("work.proj"));
                      e.Answer(s);
-                     SaveProject(e.app, "zapiszjako");
+                     SaveProject(e.app, ProjectSave::SaveAs);
                    }});
 
   int n = 0;
@@ -532,7 +532,7 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
     ASSERT_EQ(e.dialogs.asked.size(), 2u);
     EXPECT_EQ(e.dialogs.asked[1].kind, "question");
     e.Answer(dir / "editor.proj");
-    SaveProject(e.app, "zapiszjako");
+    SaveProject(e.app, ProjectSave::SaveAs);
     PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
     e.Open(SaveFontFile, dir / "editor.fnt");
     e.Open(SaveViewFile, dir / "editor.ved");

@@ -68,16 +68,16 @@ TEST_F(BigFiles, EveryLoaderTakesAHugeFileByItsStart) {
        [](const AppState& st) { return EncodeFontFile(Packed(st, -1)); }},
       {"pair.fn2", EncodeDualFontFile(Pattern(1), Pattern(2)), LoadDualFont,
        [](const AppState& st) { return EncodeDualFontFile(Packed(st, 1), Packed(st, 2)); }},
-      {"one.set", EncodeSetFile(source.sets.Set(7)), [](App& a) { LoadSetFile(a, 1); },
+      {"one.set", EncodeSetFile(source.sets.Set(7)), [](App& a) { LoadSetFile(a, SetFileKind::OneSet); },
        [](const AppState& st) { return EncodeSetFile(st.sets.Set(st.currentSet)); }},
-      {"all.sets", EncodeAllSetsFile(source.sets), [](App& a) { LoadSetFile(a, 2); },
+      {"all.sets", EncodeAllSetsFile(source.sets), [](App& a) { LoadSetFile(a, SetFileKind::AllSets); },
        [](const AppState& st) { return EncodeAllSetsFile(st.sets); }},
       {"pal.col", EncodeColourFile(source.colours), LoadColourFile,
        [](const AppState& st) { return EncodeColourFile(st.colours); }},
       {"map.ved", EncodeViewFile(source.view), LoadViewFile,
        [](const AppState& st) { return EncodeViewFile(st.view); }},
-      {"work.proj", EncodeProject(source), LoadProject,
-       [](const AppState& st) { return EncodeProject(st); }},
+      {"work.proj", EncodeProject(ProjectStoresOf(source)), LoadProject,
+       [](const AppState& st) { return EncodeProject(ProjectStoresOf(st)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
