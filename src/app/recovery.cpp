@@ -12,6 +12,7 @@
 #include "context/main_window.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "formats/project_format.h"
 #include "project/project_file.h"
@@ -202,7 +203,7 @@ bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
         app.dialogs.Message("Error!",
                             "The work that was not saved could not be restored: its copy is "
                             "damaged.\nIt was kept as " +
-                                kept);
+                                Quoted(kept));
       continue;
     }
     const std::string when = LocalTime(claim.WrittenAt().value_or(0));

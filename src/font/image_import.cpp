@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/font_slot.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "pictures/font_sheet_reader.h"
@@ -21,7 +22,7 @@ void ImportFontImage(App& app) {
   // Read before asking, so that a picture that is no sheet is refused without a question.
   const SheetFont sheet = ReadFontSheet(*bytes, ModeOf(st.displayMode), st.colours);
   if (!sheet.font) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + sheet.error);
+    app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + sheet.error);
     return;
   }
   if (!app.dialogs.Question("Import image...", "Replace font " + std::to_string(st.currentSlot) +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/save_report.h"
 #include "formats/atari_program.h"
 #include "stores/display_mode.h"
@@ -41,14 +42,15 @@ std::optional<std::vector<std::string>> EmulatorOrReport(App& app) {
   const auto words = SplitCommandWords(given ? given : "");
   if (!words) {
     app.dialogs.Message("Error!", std::string(kEmulatorVariable) +
-                                      " ends inside quotes or after a lone backslash:\n" + given);
+                                      " ends inside quotes or after a lone backslash:\n" +
+                                      Quoted(given));
     return std::nullopt;
   }
   if (!words->empty()) {
     std::vector<std::string> command = *words;
     const std::string program = FindProgram(command[0], path);
     if (program.empty()) {
-      app.dialogs.Message("Error!", "The emulator \"" + command[0] + "\" that " +
+      app.dialogs.Message("Error!", "The emulator \"" + Quoted(command[0]) + "\" that " +
                                         kEmulatorVariable + " names is not on PATH.");
       return std::nullopt;
     }
@@ -94,7 +96,7 @@ void RunInEmulator(App& app) {
   const std::string failed = StartDetached(*command);
   if (!failed.empty())
     app.dialogs.Message("Error!",
-                        "The emulator " + (*command)[0] + " could not be started:\n" + failed);
+                        "The emulator " + Quoted((*command)[0]) + " could not be started:\n" + failed);
 }
 
 }  // namespace gw

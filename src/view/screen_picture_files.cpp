@@ -4,6 +4,7 @@
 
 #include "context/font_slot.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/screen_picture.h"
@@ -38,7 +39,7 @@ void SaveScreenPicture(App& app) {
       EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
                           PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!", "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return;
   }
   SaveOrReport(app.dialogs, path, bytes);
@@ -54,7 +55,7 @@ void ImportScreenPicture(App& app) {
   // Read before asking, so that a picture that is no screen is refused without a question.
   const ScreenRead read = ReadScreenPicture(*bytes, ModeOf(st.displayMode), st.colours);
   if (!read.screen) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
+    app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + read.error);
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,

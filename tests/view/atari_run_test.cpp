@@ -197,9 +197,16 @@ TEST_F(AtariRun, AnEmulatorThatCannotStartIsReported) {
       {"emu 'open",
        "Error!: GLYPHWRIGHT_EMULATOR ends inside quotes or after a lone "
        "backslash:\nemu 'open"},
+      // A long command is quoted by its first 200 characters, so that the box fits a screen.
+      {std::string(100000, 'e') + " 'open",
+       "Error!: GLYPHWRIGHT_EMULATOR ends inside quotes or after a lone "
+       "backslash:\n" +
+           std::string(200, 'e') + "..."},
+      {std::string(300, 'n'), "Error!: The emulator \"" + std::string(200, 'n') +
+                                  "...\" that GLYPHWRIGHT_EMULATOR names is not on PATH."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(c.command.substr(0, 40));
     dialogs.asked.clear();
     Environment::Set(kEmulatorVariable, c.command);
     EditorMenu(ve::kRunEmulatorItem);
