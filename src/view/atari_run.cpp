@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/command_words.h"
 #include "files/file_name.h"
 #include "files/quoted_text.h"
 #include "files/save_report.h"
@@ -164,7 +165,7 @@ void RunInEmulator(App& app) {
   HoldRunFolder(file.substr(0, file.rfind('/')));
   if (!SaveOrReport(app.dialogs, file, *bytes)) return;
   command->push_back(file);
-  const std::string failed = StartDetached(*command);
+  const std::string failed = app.processes.StartDetached(*command);
   if (!failed.empty())
     app.dialogs.Message("Error!",
                         "The emulator " + Quoted((*command)[0]) + " could not be started:\n" + failed);
