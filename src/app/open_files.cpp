@@ -78,8 +78,8 @@ void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   if (slotless.empty()) return;
   std::string names;
   for (const std::string& name : slotless) names += (names.empty() ? "" : ", ") + name;
-  app.dialogs.Message(
-      "Error!", "No font slot is left after slot " + std::to_string(kSlots) + " for: " + Quoted(names));
+  app.dialogs.Message("Error!", "No font slot is left after slot " + std::to_string(kSlots) +
+                                    " for: " + Quoted(names));
 }
 
 }  // namespace gw

@@ -207,8 +207,7 @@ Result<const Format*> PickFormat(const Options& o, const InputKind& input) {
   for (const Format* f : named)
     if (input.data & DataBit(f->data)) fit.push_back(f);
   if (fit.empty()) {
-    const std::string refused =
-        "-f " + o.format + " does not take " + input.what + " as its input";
+    const std::string refused = "-f " + o.format + " does not take " + input.what + " as its input";
     // A picture read as a screen holds a view, colours and a project too.
     Options screen = o;
     screen.given |= kScreen;

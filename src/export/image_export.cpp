@@ -94,7 +94,8 @@ bool SaveSheet(App& app, int scaleIndex, const ImageFormat& format) {
   const std::vector<std::uint8_t> bytes = format.encode(
       FontSheetPicture(st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!",
+                        "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return true;
   }
   SaveOrReport(app.dialogs, path, bytes);

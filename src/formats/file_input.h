@@ -36,7 +36,8 @@ std::size_t InputReadSize(FileKind kind);
 // too), the view and a project replace theirs, a font sheet's font the current slot's, a screen
 // picture's font, map and colours the current slot's font, the view and the colours, its cells
 // becoming the export region (at most 59 x 39); a picture is shown in the mode it was read in,
-// and the slot's font is named after it ("title.png" gives "title.fnt"). A kind of no reading (Unknown) is refused.
+// and the slot's font is named after it ("title.png" gives "title.fnt"). A kind of no reading
+// (Unknown) is refused.
 Result<InputChange> DecodeInput(FileKind kind, std::span<const std::uint8_t> bytes,
                                 const InputPlace& place);
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,8 +61,7 @@ void HoldRunFolder(const std::string& folder) {
 // nothing but the run's files (run-N.xex) and its hold, which no running program holds.
 bool LeftByAStoppedRun(const std::string& path, std::time_t now) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-      info.st_uid != ::geteuid())
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
     return false;
   const std::time_t folderTime = info.st_mtime;
   bool hasHold = false;
@@ -167,8 +166,8 @@ void RunInEmulator(App& app) {
   command->push_back(file);
   const std::string failed = app.processes.StartDetached(*command);
   if (!failed.empty())
-    app.dialogs.Message("Error!",
-                        "The emulator " + Quoted((*command)[0]) + " could not be started:\n" + failed);
+    app.dialogs.Message(
+        "Error!", "The emulator " + Quoted((*command)[0]) + " could not be started:\n" + failed);
 }
 
 void RemoveLeftRunFolders() {

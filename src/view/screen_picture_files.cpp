@@ -38,7 +38,8 @@ void SaveScreenPicture(App& app) {
       EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
                           PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!",
+                        "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return;
   }
   SaveOrReport(app.dialogs, path, bytes);
