@@ -8,6 +8,7 @@
 #include "context/file_kinds.h"
 #include "context/modal_window.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/atari_dos.h"
@@ -143,7 +144,7 @@ std::optional<DiskFileChoice> ChooseFileOfImage(App& app, const std::string& ima
   const auto read = ReadImageOrReport(app, imagePath);
   if (!read) return std::nullopt;
   if (read->files.empty()) {
-    app.dialogs.Message("Error!", "The disk image " + imagePath + " holds no files.");
+    app.dialogs.Message("Error!", "The disk image " + Quoted(imagePath) + " holds no files.");
     return std::nullopt;
   }
   std::optional<DiskFileChoice> chosen;
@@ -165,7 +166,7 @@ std::optional<DiskFileChoice> ChooseFileOfImage(App& app, const std::string& ima
     const DiskFile& file = read->files[index];
     auto bytes = ReadDiskFile(read->image, file.name);
     if (!bytes) {
-      app.dialogs.Message("Error!", "Cannot open " + file.name + " of " + imagePath + "\n" +
+      app.dialogs.Message("Error!", "Cannot open " + file.name + " of " + Quoted(imagePath) + "\n" +
                                         Capitalised(bytes.reason()));
       return ui::Reply::Continue;
     }
@@ -247,7 +248,7 @@ void SaveToDiskImage(App& app, const std::string& title, const std::string& prop
       return ui::Reply::Continue;
     const auto written = WriteDiskFile(now->image, *name, bytes, replace);
     if (!written) {
-      app.dialogs.Message("Error!", "Cannot save " + *name + " to " + path + "\n" +
+      app.dialogs.Message("Error!", "Cannot save " + *name + " to " + Quoted(path) + "\n" +
                                         Capitalised(written.reason()) + ".");
       return ui::Reply::Continue;
     }

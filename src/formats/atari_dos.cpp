@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 
 namespace gw {
 namespace {
@@ -311,7 +312,7 @@ Result<std::string> DiskFileName(const std::string& name) {
   };
   if (base.empty() || base.size() > 8 || ext.size() > 3 || !ok(base) || !ok(ext) ||
       !(base[0] >= 'A' && base[0] <= 'Z'))
-    return Refuse("\"" + name + "\" is not an Atari DOS file name: up to 8 letters and digits, "
+    return Refuse("\"" + Quoted(name) + "\" is not an Atari DOS file name: up to 8 letters and digits, "
                   "the first a letter, then a dot and up to 3 more");
   return ext.empty() ? base : base + "." + ext;
 }
