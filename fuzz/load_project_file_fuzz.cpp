@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The display colours are slot 1's where the file has slot colours.
   const std::size_t displayAt = size > kProjectSlotColoursAt ? kProjectSlotColoursAt
                                                              : kProjectDisplayAt;
-  fuzz::CheckSameBytes(h.Save([](App& app) { SaveProject(app, "zapiszjako"); }),
+  fuzz::CheckSameBytes(h.Save([](App& app) { SaveProject(app, ProjectSave::SaveAs); }),
                        fuzz::CanonicalProjectSave(bytes, displayAt, h.start.slotColours, names));
   GW_FUZZ_CHECK(st.projectPath == h.output);
   GW_FUZZ_CHECK(st.clickSkip == 0);

@@ -15,10 +15,10 @@ using namespace gw;
 struct Harness : fuzz::HandlerHarness {
   Harness() : HandlerHarness(".set") {}
 
-  // Loads the file in `mode` from the start state; true when it was refused.
-  bool Load(int mode) {
+  // Loads the file as `kind` from the start state; true when it was refused.
+  bool Load(SetFileKind kind) {
     app.st = start;
-    const auto after = HandlerHarness::Load([mode](App& a) { LoadSetFile(a, mode); });
+    const auto after = HandlerHarness::Load([kind](App& a) { LoadSetFile(a, kind); });
     GW_FUZZ_CHECK(app.st.clickSkip == 2);
     if (after.empty()) return false;
     GW_FUZZ_CHECK(after.size() == 1 && after[0].kind == "message" && after[0].title == "Error!");
@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   AppState expected = h.start;
   const auto cells = DecodeSetFile(bytes);
-  GW_FUZZ_CHECK(h.Load(1) == !cells);
+  GW_FUZZ_CHECK(h.Load(SetFileKind::OneSet) == !cells);
   if (cells) expected.sets.Set(expected.currentSet) = *cells;
   fuzz::CheckSameState(h.app.st, expected);
 
   expected = h.start;
   const auto sets = DecodeAllSetsFile(bytes);
-  GW_FUZZ_CHECK(h.Load(2) == !sets);
+  GW_FUZZ_CHECK(h.Load(SetFileKind::AllSets) == !sets);
   if (sets) expected.sets = *sets;
   fuzz::CheckSameState(h.app.st, expected);
   return 0;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const ColourRegisters colours;
-  const SheetFont sheet = ReadFontSheet(bytes, DisplayMode::Gfx, colours);
+  const SheetFont sheet = ReadFontSheet(bytes, ModeOf(DisplayMode::Gfx), colours);
   const bool isSheet = picture && SheetScaleOfSize(w, h) >= 0;
   GW_FUZZ_CHECK(sheet.font.has_value() == isSheet);
   GW_FUZZ_CHECK(sheet.error.empty() == isSheet);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ColourRegisters base;
   for (int reg = kLum; reg <= kPf3; ++reg) base[reg] = {reg, Rgb(reg, reg, reg)};
   for (DisplayMode mode : {DisplayMode::Font, DisplayMode::Gfx}) {
-    const ScreenRead read = ReadScreenPicture(bytes, mode, base);
+    const ScreenRead read = ReadScreenPicture(bytes, ModeOf(mode), base);
     if (!read.screen) {
       GW_FUZZ_CHECK(!read.error.empty());
       continue;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DecodedPicture picture = DecodePicture(bytes);
     GW_FUZZ_CHECK(picture);
     const ui::PixelCanvas again =
-        DrawScreenPicture(screen, mode, {0, 0, read.columns, read.rows}, read.scale);
+        DrawScreenPicture(screen, ModeOf(mode), {0, 0, read.columns, read.rows}, read.scale);
     const int across = read.wholePixel ? 2 : 1;
     GW_FUZZ_CHECK(again.Width() == across * picture.pixels.Width());
     GW_FUZZ_CHECK(again.Height() == picture.pixels.Height());

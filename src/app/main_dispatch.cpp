@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "app/open_files.h"
 #include "app/program.h"
@@ -7,6 +8,7 @@
 #include "colour/palette_picker.h"
 #include "context/font_slot.h"
 #include "context/main_window.h"
+#include "context/routes.h"
 #include "context/set_ops.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
@@ -81,324 +83,408 @@ void Redo(App& app) {
   RedrawAll(app);
 }
 
-void MenuItem(App& app, int id) {
+// What the menu items, shortcuts, buttons and canvases of the main window do.
+enum class MainAction {
+  Nothing,
+  OpenProject,
+  SaveProject,
+  SaveProjectAs,
+  About,
+  Exit,
+  LoadFont,
+  SaveFont,
+  SaveFontRange,
+  DefaultFont,
+  ImportImage,
+  NextFont,
+  PrevFont,
+  PasteGlyph,
+  CopyGlyph,
+  RotateGlyph,
+  HMirrorGlyph,
+  VMirrorGlyph,
+  InverseGlyph,
+  ClearGlyph,
+  ShiftGlyphRight,
+  ShiftGlyphLeft,
+  ShiftGlyphDown,
+  ShiftGlyphUp,
+  Undo,
+  Redo,
+  ToggleSetPreviewGrid,
+  NextSet,
+  PrevSet,
+  LoadSet,
+  SaveSet,
+  LoadAllSets,
+  SaveAllSets,
+  CopySet,
+  PasteSet,
+  ClearSet,
+  ClearSetBits,
+  ExportSetBin,
+  StartAnimation,
+  DrawNormal,
+  DrawMask,
+  OpenSetsViewer,
+  OpenViewEditor,
+  OpenDualViewer,
+  ExportImage,
+  ExportSource,
+  SaveColours,
+  LoadColours,
+  PickLum,
+  PickBak,
+  PickPf0,
+  PickPf1,
+  PickPf2,
+  PickPf3,
+  SetEditorGridFromBox,
+  DrawOnSetFromBox,
+  ChangeDisplayMode,
+  SetEditorMouse,
+  SetPreviewMouse,
+  GlyphEditorMouse,
+  OverviewMouse,
+  SwatchClick,
+};
+
+struct MainRoute {
+  RouteFrom from;
+  int id;
+  MainAction action;
+  // PaintGuard is set afterwards: the action opened a file dialog or a modal window.
+  bool guard = false;
+};
+
+constexpr RouteFrom kMenu = RouteFrom::Menu;
+constexpr RouteFrom kWidget = RouteFrom::Widget;
+constexpr RouteFrom kCanvas = RouteFrom::Canvas;
+constexpr bool kGuard = true;
+
+// Every menu item (and so every shortcut), widget and canvas of the main window, and what it
+// does. A button that does what a menu item does names the same action; only the guard may
+// differ (the Set menu's file items set none).
+constexpr MainRoute kMainRoutes[] = {
+    {kMenu, mw::kOpenProject, MainAction::OpenProject, kGuard},
+    {kMenu, mw::kSaveProject, MainAction::SaveProject, kGuard},
+    {kMenu, mw::kSaveProjectAs, MainAction::SaveProjectAs, kGuard},
+    {kMenu, mw::kAbout, MainAction::About},
+    {kMenu, mw::kExit, MainAction::Exit},
+    {kMenu, mw::kLoadFont, MainAction::LoadFont, kGuard},
+    {kMenu, mw::kSaveFont, MainAction::SaveFont, kGuard},
+    {kMenu, mw::kSaveFontRange, MainAction::SaveFontRange, kGuard},
+    {kMenu, mw::kDefaultAtariFont, MainAction::DefaultFont},
+    {kMenu, mw::kImportImageItem, MainAction::ImportImage, kGuard},
+    {kMenu, mw::kNextFontItem, MainAction::NextFont},
+    {kMenu, mw::kPrevFontItem, MainAction::PrevFont},
+    {kMenu, mw::kRotateItem, MainAction::RotateGlyph},
+    {kMenu, mw::kHMirrorItem, MainAction::HMirrorGlyph},
+    {kMenu, mw::kVMirrorItem, MainAction::VMirrorGlyph},
+    {kMenu, mw::kShiftLeftItem, MainAction::ShiftGlyphLeft},
+    {kMenu, mw::kShiftRightItem, MainAction::ShiftGlyphRight},
+    {kMenu, mw::kShiftUpItem, MainAction::ShiftGlyphUp},
+    {kMenu, mw::kShiftDownItem, MainAction::ShiftGlyphDown},
+    {kMenu, mw::kInverseItem, MainAction::InverseGlyph},
+    {kMenu, mw::kClearItem, MainAction::ClearGlyph},
+    {kMenu, mw::kCopyItem, MainAction::CopyGlyph},
+    {kMenu, mw::kPasteItem, MainAction::PasteGlyph},
+    {kMenu, mw::kUndoItem, MainAction::Undo},
+    {kMenu, mw::kRedoItem, MainAction::Redo},
+    {kMenu, mw::kSetGridItem, MainAction::ToggleSetPreviewGrid},
+    {kMenu, mw::kNextSetItem, MainAction::NextSet},
+    {kMenu, mw::kPrevSetItem, MainAction::PrevSet},
+    {kMenu, mw::kLoadSetItem, MainAction::LoadSet},
+    {kMenu, mw::kSaveSetItem, MainAction::SaveSet},
+    {kMenu, mw::kLoadAllSetsItem, MainAction::LoadAllSets},
+    {kMenu, mw::kSaveAllSetsItem, MainAction::SaveAllSets},
+    {kMenu, mw::kSetCopyItem, MainAction::CopySet},
+    {kMenu, mw::kSetPasteItem, MainAction::PasteSet},
+    {kMenu, mw::kSetClearItem, MainAction::ClearSet},
+    {kMenu, mw::kSetClearBitsItem, MainAction::ClearSetBits},
+    {kMenu, mw::kExportSetBinItem, MainAction::ExportSetBin},
+
+    {kWidget, mw::kNextSet, MainAction::NextSet},
+    {kWidget, mw::kPrevSet, MainAction::PrevSet},
+    {kWidget, mw::kModeButton, MainAction::ChangeDisplayMode},
+    {kWidget, mw::kRotate, MainAction::RotateGlyph},
+    {kWidget, mw::kShiftDown, MainAction::ShiftGlyphDown},
+    {kWidget, mw::kHMirror, MainAction::HMirrorGlyph},
+    {kWidget, mw::kVMirror, MainAction::VMirrorGlyph},
+    {kWidget, mw::kShiftRight, MainAction::ShiftGlyphRight},
+    {kWidget, mw::kShiftLeft, MainAction::ShiftGlyphLeft},
+    {kWidget, mw::kShiftUp, MainAction::ShiftGlyphUp},
+    {kWidget, mw::kCopy, MainAction::CopyGlyph},
+    {kWidget, mw::kPaste, MainAction::PasteGlyph},
+    {kWidget, mw::kInverse, MainAction::InverseGlyph},
+    {kWidget, mw::kClear, MainAction::ClearGlyph},
+    {kWidget, mw::kSaveSet, MainAction::SaveSet, kGuard},
+    {kWidget, mw::kLoadSet, MainAction::LoadSet, kGuard},
+    {kWidget, mw::kSaveAllSets, MainAction::SaveAllSets, kGuard},
+    {kWidget, mw::kLoadAllSets, MainAction::LoadAllSets, kGuard},
+    {kWidget, mw::kLoadFnt, MainAction::LoadFont, kGuard},
+    {kWidget, mw::kSaveFnt, MainAction::SaveFont, kGuard},
+    {kWidget, mw::kDefaultFont, MainAction::DefaultFont},
+    {kWidget, mw::kExportImage, MainAction::ExportImage, kGuard},
+    {kWidget, mw::kExportSource, MainAction::ExportSource},
+    {kWidget, mw::kSaveRange, MainAction::SaveFontRange, kGuard},
+    {kWidget, mw::kStart, MainAction::StartAnimation},
+    {kWidget, mw::kGridCheck, MainAction::SetEditorGridFromBox},
+    {kWidget, mw::kPrevFont, MainAction::PrevFont},
+    {kWidget, mw::kNextFont, MainAction::NextFont},
+    {kWidget, mw::kLumPicker, MainAction::PickLum},
+    {kWidget, mw::kPf0Picker, MainAction::PickPf0},
+    {kWidget, mw::kPf2Picker, MainAction::PickPf2},
+    {kWidget, mw::kBakPicker, MainAction::PickBak},
+    {kWidget, mw::kPf1Picker, MainAction::PickPf1},
+    {kWidget, mw::kPf3Picker, MainAction::PickPf3},
+    {kWidget, mw::kLoadColours, MainAction::LoadColours},
+    {kWidget, mw::kSaveColours, MainAction::SaveColours},
+    {kWidget, mw::kNormal, MainAction::DrawNormal},
+    {kWidget, mw::kMask, MainAction::DrawMask},
+    {kWidget, mw::kViewEditorButton, MainAction::OpenViewEditor},
+    {kWidget, mw::kSetCopy, MainAction::CopySet},
+    {kWidget, mw::kSetPaste, MainAction::PasteSet},
+    {kWidget, mw::kDrawOnSetCheck, MainAction::DrawOnSetFromBox},
+    {kWidget, mw::kAnimStop, MainAction::Nothing},  // read only by the Start button
+    {kWidget, mw::kAnimStart, MainAction::Nothing},
+    {kWidget, mw::kSetsViewerButton, MainAction::OpenSetsViewer},
+    {kWidget, mw::kDualViewerButton, MainAction::OpenDualViewer},
+
+    {kCanvas, mw::kSetEditor, MainAction::SetEditorMouse},
+    {kCanvas, mw::kSetPreview, MainAction::SetPreviewMouse},
+    {kCanvas, mw::kOverview, MainAction::OverviewMouse},
+    {kCanvas, mw::kGlyphEditor, MainAction::GlyphEditorMouse},
+    {kCanvas, mw::kSelectedGlyph, MainAction::Nothing},
+    {kCanvas, mw::kAnimPreview, MainAction::Nothing},
+    {kCanvas, mw::kLumSwatch, MainAction::SwatchClick},
+    {kCanvas, mw::kPf0Swatch, MainAction::SwatchClick},
+    {kCanvas, mw::kPf2Swatch, MainAction::SwatchClick},
+    {kCanvas, mw::kBakSwatch, MainAction::SwatchClick},
+    {kCanvas, mw::kPf1Swatch, MainAction::SwatchClick},
+    {kCanvas, mw::kPf3Swatch, MainAction::SwatchClick},
+    {kCanvas, mw::kClipboardSwatch, MainAction::Nothing},
+};
+
+// The palette picker for a register, then the display colours kept as the current slot's.
+void PickColour(App& app, int reg) {
+  OpenPalettePicker(app, reg);
+  StoreSlotColours(app.st);
+}
+
+ui::Reply Run(App& app, MainAction action, const ui::Event& e) {
   AppState& st = app.st;
-  switch (id) {
-    case mw::kOpenProject:
+  const ui::WindowId w = st.mainWindow;
+  switch (action) {
+    case MainAction::Nothing:
+      break;
+    case MainAction::OpenProject:
       LoadProject(app);
       RedrawAll(app);
-      st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kSaveProject:
-      SaveProject(app, "zapisz");
-      st.paintGuard = kGuardAfterDialog;
+    case MainAction::SaveProject:
+      SaveProject(app, ProjectSave::Save);
       break;
-    case mw::kSaveProjectAs:
-      SaveProject(app, "zapiszjako");
-      st.paintGuard = kGuardAfterDialog;
+    case MainAction::SaveProjectAs:
+      SaveProject(app, ProjectSave::SaveAs);
       break;
-    case mw::kAbout:
+    case MainAction::About:
       ShowAbout(app);
       break;
-    case mw::kLoadFont:
+    case MainAction::Exit:
+      return AskExit(app);
+    case MainAction::LoadFont:
       LoadFontFile(app);
       RedrawAll(app);
-      st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kSaveFont:
+    case MainAction::SaveFont:
       PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
       SaveFontFile(app);
-      st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kSaveFontRange:
+    case MainAction::SaveFontRange:
       SaveFontRange(app);
-      st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kDefaultAtariFont:
+    case MainAction::DefaultFont:
       AskDefaultFont(app);
       break;
-    case mw::kImportImageItem:
+    case MainAction::ImportImage:
       ImportFontImage(app);
       RedrawAll(app);
-      st.paintGuard = kGuardAfterDialog;
       break;
-    case mw::kNextFontItem:
+    case MainAction::NextFont:
       StepFont(app, +1);
       break;
-    case mw::kPrevFontItem:
+    case MainAction::PrevFont:
       StepFont(app, -1);
       break;
-    case mw::kRotateItem:
-      GlyphOperation(app, 3);
+    case MainAction::PasteGlyph:
+      GlyphOperation(app, GlyphOp::Paste);
       break;
-    case mw::kHMirrorItem:
-      GlyphOperation(app, 4);
+    case MainAction::CopyGlyph:
+      GlyphOperation(app, GlyphOp::Copy);
       break;
-    case mw::kVMirrorItem:
-      GlyphOperation(app, 5);
+    case MainAction::RotateGlyph:
+      GlyphOperation(app, GlyphOp::Rotate);
       break;
-    case mw::kShiftLeftItem:
-      GlyphOperation(app, 9);
+    case MainAction::HMirrorGlyph:
+      GlyphOperation(app, GlyphOp::HMirror);
       break;
-    case mw::kShiftRightItem:
-      GlyphOperation(app, 8);
+    case MainAction::VMirrorGlyph:
+      GlyphOperation(app, GlyphOp::VMirror);
       break;
-    case mw::kShiftUpItem:
-      GlyphOperation(app, 11);
+    case MainAction::InverseGlyph:
+      GlyphOperation(app, GlyphOp::Inverse);
       break;
-    case mw::kShiftDownItem:
-      GlyphOperation(app, 10);
+    case MainAction::ClearGlyph:
+      GlyphOperation(app, GlyphOp::Clear);
       break;
-    case mw::kInverseItem:
-      GlyphOperation(app, 6);
+    case MainAction::ShiftGlyphRight:
+      GlyphOperation(app, GlyphOp::ShiftRight);
       break;
-    case mw::kClearItem:
-      GlyphOperation(app, 7);
+    case MainAction::ShiftGlyphLeft:
+      GlyphOperation(app, GlyphOp::ShiftLeft);
       break;
-    case mw::kCopyItem:
-      GlyphOperation(app, 2);
+    case MainAction::ShiftGlyphDown:
+      GlyphOperation(app, GlyphOp::ShiftDown);
       break;
-    case mw::kPasteItem:
-      GlyphOperation(app, 1);
+    case MainAction::ShiftGlyphUp:
+      GlyphOperation(app, GlyphOp::ShiftUp);
       break;
-    case mw::kUndoItem:
+    case MainAction::Undo:
       Undo(app);
       break;
-    case mw::kRedoItem:
+    case MainAction::Redo:
       Redo(app);
       break;
-    case mw::kSetGridItem:
+    case MainAction::ToggleSetPreviewGrid:
       st.setPreviewGrid = st.setPreviewGrid == kOn ? kOff : kOn;
       DrawMainCanvas(app, mw::kSetPreview);
       break;
-    case mw::kNextSetItem:
+    case MainAction::NextSet:
       StepSet(app, +1);
       break;
-    case mw::kPrevSetItem:
+    case MainAction::PrevSet:
       StepSet(app, -1);
       break;
-    case mw::kLoadSetItem:
-      LoadSetFile(app, 1);
+    case MainAction::LoadSet:
+      LoadSetFile(app, SetFileKind::OneSet);
       break;
-    case mw::kSaveSetItem:
-      SaveSetFile(app, 1);
+    case MainAction::SaveSet:
+      SaveSetFile(app, SetFileKind::OneSet);
       break;
-    case mw::kLoadAllSetsItem:
-      LoadSetFile(app, 2);
+    case MainAction::LoadAllSets:
+      LoadSetFile(app, SetFileKind::AllSets);
       break;
-    case mw::kSaveAllSetsItem:
-      SaveSetFile(app, 2);
+    case MainAction::SaveAllSets:
+      SaveSetFile(app, SetFileKind::AllSets);
       break;
-    case mw::kSetCopyItem:
-      SetOperation(st, kCopySet);
+    case MainAction::CopySet:
+      SetOperation(st, SetOp::Copy);
       break;
-    case mw::kSetPasteItem:
-      SetOperation(st, kPasteSet);
+    case MainAction::PasteSet:
+      SetOperation(st, SetOp::Paste);
       RedrawAll(app);
       break;
-    case mw::kSetClearItem:
-      SetOperation(st, kClearSet);
+    case MainAction::ClearSet:
+      SetOperation(st, SetOp::Clear);
       RedrawAll(app);
       break;
-    case mw::kSetClearBitsItem:
-      SetOperation(st, kClearBits);
+    case MainAction::ClearSetBits:
+      SetOperation(st, SetOp::ClearBits);
       RedrawAll(app);
       break;
-    case mw::kExportSetBinItem:
-      SaveSetFile(app, 3);
+    case MainAction::ExportSetBin:
+      SaveSetFile(app, SetFileKind::SetBin);
       break;
-    default:
-      break;
-  }
-}
-
-// The register each "<" palette button opens the picker for.
-int PickerRegister(int widget) {
-  switch (widget) {
-    case mw::kLumPicker:
-      return kLum;
-    case mw::kBakPicker:
-      return kBak;
-    case mw::kPf0Picker:
-      return kPf0;
-    case mw::kPf1Picker:
-      return kPf1;
-    case mw::kPf2Picker:
-      return kPf2;
-    case mw::kPf3Picker:
-      return kPf3;
-    default:
-      return 0;
-  }
-}
-
-void WidgetEvent(App& app, int widget) {
-  AppState& st = app.st;
-  const ui::WindowId w = st.mainWindow;
-  if (const int reg = PickerRegister(widget)) {
-    OpenPalettePicker(app, reg);
-    StoreSlotColours(st);
-    return;
-  }
-  switch (widget) {
-    case mw::kStart:
+    case MainAction::StartAnimation:
       StartAnimation(app);
       break;
-    case mw::kNormal:
+    case MainAction::DrawNormal:
       st.drawMode = DrawMode::Normal;
       RedrawAll(app);
       break;
-    case mw::kMask:
+    case MainAction::DrawMask:
       st.drawMode = DrawMode::Mask;
       RedrawAll(app);
       break;
-    case mw::kSetCopy:
-      SetOperation(st, kCopySet);
-      break;
-    case mw::kSetPaste:
-      SetOperation(st, kPasteSet);
-      RedrawAll(app);
-      break;
-    case mw::kSetsViewerButton:
+    case MainAction::OpenSetsViewer:
       if (!st.SetsViewerOpen()) {
         OpenSetsViewer(app);
         DrawSetsViewerWindow(app);
       }
       break;
-    case mw::kViewEditorButton:
+    case MainAction::OpenViewEditor:
       if (!st.ViewEditorOpen()) {
         OpenViewEditor(app);
         DrawViewEditorWindow(app);
       }
       break;
-    case mw::kExportImage:
-      OpenImageExport(app);
-      st.paintGuard = kGuardAfterDialog;
-      break;
-    case mw::kSaveSet:
-    case mw::kSaveAllSets:
-      SaveSetFile(app, widget == mw::kSaveSet ? 1 : 2);
-      st.paintGuard = kGuardAfterDialog;
-      break;
-    case mw::kLoadSet:
-    case mw::kLoadAllSets:
-      LoadSetFile(app, widget == mw::kLoadSet ? 1 : 2);
-      st.paintGuard = kGuardAfterDialog;
-      break;
-    case mw::kExportSource:
-      OpenSourceExport(app);
-      break;
-    case mw::kSaveColours:
-      SaveColourFile(app);
-      break;
-    case mw::kLoadColours:
-      LoadColourFile(app);
-      break;
-    case mw::kCopy:
-      GlyphOperation(app, 2);
-      break;
-    case mw::kPaste:
-      GlyphOperation(app, 1);
-      break;
-    case mw::kClear:
-      GlyphOperation(app, 7);
-      break;
-    case mw::kInverse:
-      GlyphOperation(app, 6);
-      break;
-    case mw::kHMirror:
-      GlyphOperation(app, 4);
-      break;
-    case mw::kVMirror:
-      GlyphOperation(app, 5);
-      break;
-    case mw::kRotate:
-      GlyphOperation(app, 3);
-      break;
-    case mw::kShiftRight:
-      GlyphOperation(app, 8);
-      break;
-    case mw::kShiftLeft:
-      GlyphOperation(app, 9);
-      break;
-    case mw::kShiftUp:
-      GlyphOperation(app, 11);
-      break;
-    case mw::kShiftDown:
-      GlyphOperation(app, 10);
-      break;
-    case mw::kNextFont:
-      StepFont(app, +1);
-      break;
-    case mw::kPrevFont:
-      StepFont(app, -1);
-      break;
-    case mw::kNextSet:
-      StepSet(app, +1);
-      break;
-    case mw::kPrevSet:
-      StepSet(app, -1);
-      break;
-    case mw::kGridCheck:
-      st.setEditorGrid = app.gui.Checked(w, mw::kGridCheck) ? kOn : kOff;
-      DrawMainCanvas(app, mw::kSetEditor);
-      break;
-    case mw::kDrawOnSetCheck:
-      st.drawOnSet = app.gui.Checked(w, mw::kDrawOnSetCheck) ? kOn : kOff;
-      break;
-    case mw::kLoadFnt:
-      MenuItem(app, mw::kLoadFont);
-      break;
-    case mw::kSaveFnt:
-      MenuItem(app, mw::kSaveFont);
-      break;
-    case mw::kSaveRange:
-      MenuItem(app, mw::kSaveFontRange);
-      break;
-    case mw::kDefaultFont:
-      MenuItem(app, mw::kDefaultAtariFont);
-      break;
-    case mw::kModeButton:
-      ChangeDisplayMode(app);
-      break;
-    case mw::kDualViewerButton:
+    case MainAction::OpenDualViewer:
       if (!st.DualViewerOpen()) {
         OpenDualViewer(app);
         DrawDualViewerWindow(app);
       }
       break;
-    default:
+    case MainAction::ExportImage:
+      OpenImageExport(app);
       break;
-  }
-}
-
-void CanvasEvent(App& app, const ui::Event& e) {
-  switch (e.id) {
-    case mw::kSetEditor:
+    case MainAction::ExportSource:
+      OpenSourceExport(app);
+      break;
+    case MainAction::SaveColours:
+      SaveColourFile(app);
+      break;
+    case MainAction::LoadColours:
+      LoadColourFile(app);
+      break;
+    case MainAction::PickLum:
+      PickColour(app, kLum);
+      break;
+    case MainAction::PickBak:
+      PickColour(app, kBak);
+      break;
+    case MainAction::PickPf0:
+      PickColour(app, kPf0);
+      break;
+    case MainAction::PickPf1:
+      PickColour(app, kPf1);
+      break;
+    case MainAction::PickPf2:
+      PickColour(app, kPf2);
+      break;
+    case MainAction::PickPf3:
+      PickColour(app, kPf3);
+      break;
+    case MainAction::SetEditorGridFromBox:
+      st.setEditorGrid = app.gui.Checked(w, mw::kGridCheck) ? kOn : kOff;
+      DrawMainCanvas(app, mw::kSetEditor);
+      break;
+    case MainAction::DrawOnSetFromBox:
+      st.drawOnSet = app.gui.Checked(w, mw::kDrawOnSetCheck) ? kOn : kOff;
+      break;
+    case MainAction::ChangeDisplayMode:
+      ChangeDisplayMode(app);
+      break;
+    case MainAction::SetEditorMouse:
       SetEditorPress(app, e);
       break;
-    case mw::kSetPreview:
+    case MainAction::SetPreviewMouse:
       SetPreviewMouse(app, e);
       break;
-    case mw::kGlyphEditor:
+    case MainAction::GlyphEditorMouse:
       GlyphEditorMouse(app, e);
       break;
-    case mw::kOverview:
+    case MainAction::OverviewMouse:
       FontOverviewMouse(app, e);
       break;
-    case mw::kLumSwatch:
-    case mw::kBakSwatch:
-    case mw::kPf0Swatch:
-    case mw::kPf1Swatch:
-    case mw::kPf2Swatch:
-    case mw::kPf3Swatch:
+    case MainAction::SwatchClick:
       SwatchClick(app, e);
       break;
-    default:
-      break;  // the selected-glyph preview, animation preview and clipboard swatch do nothing
   }
+  return ui::Reply::Continue;
 }
 
+// The raw keys the dispatch watches: the digits 1-5 hold a set row, D toggles drawing on the set.
 void KeyDown(App& app, int key) {
   AppState& st = app.st;
   if (key >= '1' && key <= '5') {
@@ -420,28 +506,28 @@ ui::Reply MainDispatch(App& app, const ui::Event& e) {
       return AskExit(app);
     case ui::EventKind::Timer:
       if (e.id == kAnimTimer) AnimationTick(app);
-      break;
+      return ui::Reply::Continue;
     case ui::EventKind::KeyDown:
       KeyDown(app, e.key);
-      break;
+      return ui::Reply::Continue;
     case ui::EventKind::KeyUp:
       st.heldRowKey = 0;
-      break;
-    case ui::EventKind::Menu:
-      if (e.id == mw::kExit) return AskExit(app);
-      MenuItem(app, e.id);
-      break;
-    case ui::EventKind::Widget:
-      WidgetEvent(app, e.id);
-      break;
+      return ui::Reply::Continue;
     case ui::EventKind::Drop:
       OpenFiles(app, e.paths, st.currentSlot);
-      break;
+      return ui::Reply::Continue;
     default:
-      if (ui::IsMouseEvent(e.kind)) CanvasEvent(app, e);
       break;
   }
-  return ui::Reply::Continue;
+  const MainRoute* route = FindRoute(kMainRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  const ui::Reply reply = Run(app, route->action, e);
+  if (route->guard) st.paintGuard = kGuardAfterDialog;
+  return reply;
+}
+
+std::vector<RouteId> MainRouteIds() {
+  return RouteIdsOf(kMainRoutes);
 }
 
 }  // namespace gw

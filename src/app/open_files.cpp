@@ -33,9 +33,9 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
       }
       return LoadDualFontFromFile(app, firstSlot, path);
     case FileKind::Set:
-      return LoadSetsFromFile(app, 1, path);
+      return LoadSetsFromFile(app, SetFileKind::OneSet, path);
     case FileKind::AllSets:
-      return LoadSetsFromFile(app, 2, path);
+      return LoadSetsFromFile(app, SetFileKind::AllSets, path);
     case FileKind::Colours:
       return LoadColoursFromFile(app, path);
     case FileKind::View: {

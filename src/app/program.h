@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/app.h"
+#include "context/routes.h"
 
 namespace gw {
 
@@ -15,8 +16,11 @@ void Startup(App& app);
 // One pass of the event loop: hands the event to the handler of its window. Close means the
 // program ends.
 ui::Reply RouteEvent(App& app, const ui::Event& event);
-// The handler of the main window.
+// The handler of the main window: the close box, timers, keys and drops, and every menu item,
+// shortcut, widget and canvas through the main window's table of routes.
 ui::Reply MainDispatch(App& app, const ui::Event& event);
+// The IDs that table routes.
+std::vector<RouteId> MainRouteIds();
 // Start-up, the offer of work left by a program that was stopped, the opening of the files
 // named on the command line, the event loop with a recovery copy kept in `recoveryFolder`
 // (none when it is empty), and the end, which removes the copy: returns the exit status, 0.

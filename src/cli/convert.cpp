@@ -1,7 +1,9 @@
 #include "cli/convert.h"
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "formats/source_text.h"
 #include "formats/view_file.h"
 #include "formats/view_region.h"
+#include "stores/display_mode.h"
 
 #ifndef GW_VERSION
 #define GW_VERSION "unknown"
@@ -39,7 +42,7 @@ struct Format {
   const char* ending;
   Data data;
   unsigned options;
-  int variant;  // the source text format, or the picture kind
+  int variant;  // the source target's number, or the picture kind
   const char* help;
   // The bytes, or nullopt when they cannot be made.
   std::optional<Bytes> (*encode)(const AppState& st, const Options& o, int variant);
@@ -78,7 +81,7 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // The cells of the region as the view editor shows them, at the scale in the display mode, as
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), o.mode, o.region, o.scale,
+  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ModeOf(o.mode), o.region, o.scale,
                                     kind == 0 ? PictureKind::Bmp : PictureKind::Png);
   if (bytes.empty()) return std::nullopt;
   return bytes;
@@ -113,7 +116,8 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 }
 
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
-  AtariProgram program = EncodeAtariProgram(CurrentFont(st), st.view, o.region, o.mode, st.colours);
+  AtariProgram program =
+      EncodeAtariProgram(CurrentFont(st), st.view, o.region, ModeOf(o.mode), st.colours);
   if (!program.error.empty()) return std::nullopt;
   return std::move(program.bytes);
 }
@@ -134,22 +138,8 @@ constexpr unsigned kSetOptions = kSlot | kSet | kFont;
 constexpr unsigned kViewOptions = kSlot | kRegion | kFont;
 constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen;
 
-// In the order --help lists them: the export window's formats first, in its order.
+// The formats besides the source targets, in the order --help lists them after those.
 const Format kFormats[] = {
-    {"asm", ".asm", Data::Font, kTextOptions, 0, "assembler, .BYTE in decimal", SourceText},
-    {"asm-hex", ".asm", Data::Font, kTextOptions, 1, "assembler, .BYTE in hexadecimal", SourceText},
-    {"action", ".act", Data::Font, kTextOptions, 2, "Action!, bytes in decimal", SourceText},
-    {"action-hex", ".act", Data::Font, kTextOptions, 3, "Action!, bytes in hexadecimal",
-     SourceText},
-    {"basic", ".bas", Data::Font, kTextOptions, 4, "Atari Basic DATA lines", SourceText},
-    {"madpascal", ".pas", Data::Font, kTextOptions, 5, "MadPascal array in hexadecimal",
-     SourceText},
-    {"fastbasic", ".bas", Data::Font, kTextOptions, 6, "FastBasic data", SourceText},
-    {"cc65", ".c", Data::Font, kLabelOptions, 7, "C array for cc65, named by the label",
-     SourceText},
-    {"ca65", ".s", Data::Font, kLabelOptions, 8, "ca65 .byte lines under an exported label",
-     SourceText},
-    {"mads", ".asm", Data::Font, kLabelOptions, 9, "MADS dta lines under the label", SourceText},
     {"png", ".png", Data::Font, kPictureOptions, 1, "the font sheet as a PNG picture", Picture},
     {"bmp", ".bmp", Data::Font, kPictureOptions, 0, "the font sheet as a 24-bit BMP picture",
      Picture},
@@ -170,10 +160,29 @@ const Format kFormats[] = {
     {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
 };
 
+// Every format in the order --help lists them: the export window's source targets first, in
+// its order, then kFormats.
+std::vector<Format> MakeFormats() {
+  std::vector<Format> formats;
+  const std::span<const SourceTarget> targets = SourceTargets();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const SourceTarget& t = targets[i];
+    formats.push_back({t.name, t.ending, Data::Font, t.labelled ? kLabelOptions : kTextOptions,
+                       static_cast<int>(i), t.help, SourceText});
+  }
+  formats.insert(formats.end(), std::begin(kFormats), std::end(kFormats));
+  return formats;
+}
+
+const std::vector<Format>& Formats() {
+  static const std::vector<Format> formats = MakeFormats();
+  return formats;
+}
+
 // The format named on the command line for this input; a usage message when there is none.
 std::variant<const Format*, std::string> PickFormat(const Options& o, const InputKind& input) {
   std::vector<const Format*> named;
-  for (const Format& f : kFormats)
+  for (const Format& f : Formats())
     if (o.format == f.name) named.push_back(&f);
   if (named.empty()) return "unknown format \"" + o.format + "\" (--help lists them)";
   std::vector<const Format*> fit;
@@ -216,6 +225,19 @@ bool SameFile(const std::string& a, const std::string& b) {
   return a == b || std::filesystem::equivalent(a, b, ec);
 }
 
+// The converter's names of the source targets that write a label: "cc65, ca65 and mads".
+std::string LabelledTargetNames() {
+  std::vector<std::string> names;
+  for (const SourceTarget& t : SourceTargets())
+    if (t.labelled) names.push_back(t.name);
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
 std::string Usage() {
   return std::string("usage: ") + kProgramName +
          " INPUT -f FORMAT [-o OUTPUT] [options]\n"
@@ -241,7 +263,7 @@ std::string HelpText() {
                      "ending tells them apart.\n"
                      "\n"
                      "Formats:\n";
-  for (const Format& f : kFormats) {
+  for (const Format& f : Formats()) {
     std::string line = std::string("  ") + f.name;
     line.resize(14, ' ');
     line += f.help;
@@ -256,7 +278,9 @@ std::string HelpText() {
       "  -f, --format FORMAT  one of the formats above\n"
       "  -o, --output FILE    the file to write, - for standard output; without it the\n"
       "                       input's name with the format's ending\n"
-      "  --name LABEL         the label of cc65, ca65 and mads (default: the font's name\n"
+      "  --name LABEL         the label of " +
+      LabelledTargetNames() +
+      " (default: the font's name\n"
       "                       made into one: letters, digits and _, and _ in front of\n"
       "                       a word the format's tool keeps for itself)\n"
       "  --scale 1-4          the scale of a picture written (default 1); a picture\n"

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/set_store.h"
 
@@ -54,6 +58,16 @@ std::optional<ExportRegion> Region(std::string_view text) {
   return ExportRegion{n[0], n[1], n[2], n[3]};
 }
 
+// The words --mode takes, as a refusal lists them: "font or gfx".
+std::string ModeWords() {
+  std::string words;
+  for (int n = 0; n < kDisplayModes; ++n) {
+    if (n > 0) words += n + 1 < kDisplayModes ? ", " : " or ";
+    words += kAnticModes[static_cast<std::size_t>(n)].word;
+  }
+  return words;
+}
+
 // Stores one option's value; the message when the value does not do.
 std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::string& value) {
   const std::string name = opt.longName;
@@ -67,8 +81,9 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
     if (!n) return "--scale takes 1, 2, 3 or 4, not \"" + value + "\"";
     o.scale = *n;
   } else if (name == "--mode") {
-    if (value != "font" && value != "gfx") return "--mode takes font or gfx, not \"" + value + "\"";
-    o.mode = value == "gfx" ? DisplayMode::Gfx : DisplayMode::Font;
+    const std::optional<DisplayMode> mode = DisplayModeOfWord(value);
+    if (!mode) return "--mode takes " + ModeWords() + ", not \"" + value + "\"";
+    o.mode = *mode;
   } else if (name == "--colours") {
     o.colours = value;
   } else if (name == "--font") {

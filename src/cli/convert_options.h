@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/view_map.h"
 
 namespace gw::cli {

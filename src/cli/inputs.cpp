@@ -16,6 +16,7 @@
 #include "pictures/font_sheet_reader.h"
 #include "pictures/picture_decoder.h"
 #include "pictures/screen_picture_reader.h"
+#include "stores/display_mode.h"
 
 namespace gw::cli {
 
@@ -90,7 +91,7 @@ std::string AsClause(std::string what) {
 // loaded before it, as "Import image..." reads it; the slot keeps its name.
 std::optional<std::string> LoadSheet(AppState& st, const std::string&,
                                      std::span<const std::uint8_t> bytes, const Options& o) {
-  const SheetFont sheet = ReadFontSheet(bytes, o.mode, st.colours);
+  const SheetFont sheet = ReadFontSheet(bytes, ModeOf(o.mode), st.colours);
   if (!sheet.font) return AsClause(sheet.error);
   st.displayMode = o.mode;
   st.rawFont = *sheet.font;
@@ -102,7 +103,7 @@ std::optional<std::string> LoadSheet(AppState& st, const std::string&,
 // over the colours loaded before it, as "Import Screen Picture..." reads it.
 std::optional<std::string> LoadScreen(AppState& st, const std::string&,
                                       std::span<const std::uint8_t> bytes, const Options& o) {
-  const ScreenRead read = ReadScreenPicture(bytes, o.mode, st.colours);
+  const ScreenRead read = ReadScreenPicture(bytes, ModeOf(o.mode), st.colours);
   if (!read.screen) return AsClause(read.error);
   st.displayMode = o.mode;
   ApplyScreen(st, *read.screen);

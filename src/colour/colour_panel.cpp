@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "context/main_window.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -23,9 +24,10 @@ constexpr std::array<int, kRegisters + 1> kSwatches = {
     mw::kPf3Swatch,
 };
 
-// Registers a button may paint with: LUM and BAK in FONT mode, BAK to PF2 in GFX mode.
+// Registers a button may paint with, those that draw the mode's pixel values: LUM and BAK in
+// FONT mode, BAK to PF2 in GFX mode.
 bool Selectable(DisplayMode mode, int reg) {
-  return mode == DisplayMode::Font ? (reg == kLum || reg == kBak) : (reg >= kBak && reg <= kPf2);
+  return ValueOfRegister(ModeOf(mode), reg) >= 0;
 }
 
 bool ButtonRegister(int reg) {

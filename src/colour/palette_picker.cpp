@@ -1,9 +1,12 @@
 #include "colour/palette_picker.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "colour/colour_panel.h"
 #include "colour/palette_image.h"
+#include "context/modal_window.h"
 
 namespace gw {
 
@@ -12,7 +15,16 @@ namespace {
 // The canvas is the picture plus its 2-pixel sunken frame on each side.
 constexpr int kFrame = 4;
 
-ui::WindowDesc PickerDesc(ui::Point at) {
+enum class PickerAction { Store, Choose };
+
+constexpr Route<PickerAction> kRoutes[] = {
+    {RouteFrom::Widget, picker::kOk, PickerAction::Store},
+    {RouteFrom::Canvas, picker::kPalette, PickerAction::Choose},
+};
+
+}  // namespace
+
+ui::WindowDesc PalettePickerDesc(ui::Point at) {
   using K = ui::WidgetKind;
   ui::WindowDesc d;
   d.modal = true;
@@ -34,8 +46,6 @@ ui::WindowDesc PickerDesc(ui::Point at) {
   return d;
 }
 
-}  // namespace
-
 std::string ChosenValueText(int value) {
   char text[32];
   std::snprintf(text, sizeof text, "%d, $%X", value, static_cast<unsigned>(value));
@@ -51,33 +61,30 @@ std::string CellValueText(int value) {
 void OpenPalettePicker(App& app, int registerIndex) {
   if (registerIndex < 1 || registerIndex > kRegisters) return;
   ui::Gui& gui = app.gui;
-  const ui::WindowId main = app.st.mainWindow;
-  const ui::Point at = gui.IsOpen(main) ? gui.WindowPosition(main) : ui::Point{};
-  const ui::WindowId win = gui.OpenWindow(PickerDesc(at));
-
   int chosenValue = app.st.colours[registerIndex].value;
   Colour chosenColour = app.st.colours[registerIndex].display;
-  auto showChoice = [&](const std::string& text) {
+  auto showChoice = [&](ui::WindowId win, const std::string& text) {
     gui.SetBackground(win, picker::kPreview, chosenColour);
     gui.SetText(win, picker::kChosen, text);
   };
-
-  ui::PixelCanvas& canvas = gui.BeginDrawing(win, picker::kPalette);
-  canvas.DrawPicture(PaletteImage(), 0, 0);
-  gui.EndDrawing(win, picker::kPalette);
-  showChoice(ChosenValueText(chosenValue));
-  gui.SetText(win, picker::kHover, ChosenValueText(chosenValue));
-
-  gui.RunModal(win, [&](const ui::Event& e) {
+  auto fill = [&](ui::WindowId win) {
+    ui::PixelCanvas& canvas = gui.BeginDrawing(win, picker::kPalette);
+    canvas.DrawPicture(PaletteImage(), 0, 0);
+    gui.EndDrawing(win, picker::kPalette);
+    showChoice(win, ChosenValueText(chosenValue));
+    gui.SetText(win, picker::kHover, ChosenValueText(chosenValue));
+  };
+  auto handle = [&](ui::WindowId win, const ui::Event& e) {
     if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
-    if (e.kind == ui::EventKind::Widget && e.id == picker::kOk) {
+    const Route<PickerAction>* route = FindRoute(kRoutes, e);
+    if (!route) return ui::Reply::Continue;
+    if (route->action == PickerAction::Store) {
       app.st.colours[registerIndex].value = chosenValue;
       app.st.colours[registerIndex].display = chosenColour;
       RedrawAll(app);
       RefreshColourPanel(app);
       return ui::Reply::Close;
     }
-    if (e.id != picker::kPalette || !ui::IsMouseEvent(e.kind)) return ui::Reply::Continue;
     const int value = PaletteValueAt(e.x, e.y);
     if (value < 0) return ui::Reply::Continue;
     const std::string text = CellValueText(value);
@@ -87,15 +94,16 @@ void OpenPalettePicker(App& app, int registerIndex) {
     if (pixel == kPaletteGridLine) return ui::Reply::Continue;
     chosenValue = value;
     chosenColour = pixel;
-    showChoice(text);
+    showChoice(win, text);
     return ui::Reply::Continue;
-  });
+  };
+  // The main window stays enabled: the picker's loop drops its events while it runs.
+  RunModalWindow(app, PalettePickerDesc(MainWindowPosition(app)), MainWhileModal::AsItIs, fill,
+                 handle);
+}
 
-  if (gui.IsOpen(win)) gui.CloseWindow(win);
-  if (gui.IsOpen(main)) {
-    gui.SetWindowEnabled(main, true);
-    gui.ActivateWindow(main);
-  }
+std::vector<RouteId> PalettePickerRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 }  // namespace gw

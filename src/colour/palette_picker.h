@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/app.h"
+#include "context/routes.h"
+#include "ui/gui.h"
 
 namespace gw {
 
@@ -18,6 +21,10 @@ enum Widget { kPalette = 1, kPreview, kChosen, kOk, kHover };
 // on "OK". Returns when the window closes; a close box leaves the register as it was. Any
 // other register number opens nothing.
 void OpenPalettePicker(App& app, int registerIndex);
+// The window, placed from the main window's position `at`.
+ui::WindowDesc PalettePickerDesc(ui::Point at);
+// The IDs of the window's table of routes.
+std::vector<RouteId> PalettePickerRouteIds();
 
 // "134, $86": the value in decimal, then in hexadecimal without leading zeros.
 std::string ChosenValueText(int value);

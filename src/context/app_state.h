@@ -6,6 +6,7 @@
 
 #include "context/hit_regions.h"
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
 #include "stores/glyph_range.h"

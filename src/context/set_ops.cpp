@@ -2,20 +2,20 @@
 
 namespace gw {
 
-void SetOperation(AppState& st, int code) {
+void SetOperation(AppState& st, SetOp op) {
   SetCells& set = st.sets.Set(st.currentSet);
-  switch (code) {
-    case kClearBits:
+  switch (op) {
+    case SetOp::ClearBits:
       for (int cell : set)
         if (cell >= 0 && cell < kGlyphs) st.fonts.Glyph(st.currentSlot, cell) = GlyphGrid{};
       break;
-    case kCopySet:
+    case SetOp::Copy:
       st.setCopyBuffer = set;
       break;
-    case kPasteSet:
+    case SetOp::Paste:
       set = st.setCopyBuffer;
       break;
-    case kClearSet:
+    case SetOp::Clear:
       set.fill(-1);
       break;
     default:

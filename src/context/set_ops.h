@@ -4,11 +4,13 @@
 
 namespace gw {
 
-enum SetOperationCode { kClearBits = 1, kCopySet = 2, kPasteSet = 3, kClearSet = 4 };
+// The whole-set operations on the current set: clear the bits of its glyphs in the current
+// font, copy it into the set copy buffer, paste the buffer over it, empty it.
+enum class SetOp { ClearBits, Copy, Paste, Clear };
 
-// The whole-set operations on the current set: 1 clear the bits of its glyphs in the current
-// font, 2 copy, 3 paste, 4 clear. Nothing is redrawn here.
-void SetOperation(AppState& st, int code);
+// Runs the operation on the current set; a value outside the operations does nothing. Nothing
+// is redrawn here.
+void SetOperation(AppState& st, SetOp op);
 // Puts the glyph into the first empty cell of the set row picked by the held digit key
 // ('1' row 0 ... '5' row 4); any other key, or a full row, changes nothing.
 void PlaceGlyphInRow(AppState& st, int glyph, int key);

@@ -1,8 +1,11 @@
 #include "export/image_export.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "context/modal_window.h"
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "formats/bmp_writer.h"
@@ -24,7 +27,17 @@ struct ImageFormat {
 constexpr ImageFormat kBmp{kSaveBmpTitle, kBmpPatterns, ".bmp", EncodeBmp};
 constexpr ImageFormat kPng{kSavePngTitle, kPngPatterns, ".png", EncodePng};
 
-ui::WindowDesc ExportDesc(ui::Point at) {
+enum class ImageAction { ChangeScale, SaveBmp, SavePng };
+
+constexpr Route<ImageAction> kRoutes[] = {
+    {RouteFrom::Widget, imgexp::kScale, ImageAction::ChangeScale},
+    {RouteFrom::Widget, imgexp::kSaveBmp, ImageAction::SaveBmp},
+    {RouteFrom::Widget, imgexp::kSavePng, ImageAction::SavePng},
+};
+
+}  // namespace
+
+ui::WindowDesc ImageExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
   const SheetSize first = SheetSizeAt(0);
   ui::WindowDesc d;
@@ -51,6 +64,8 @@ ui::WindowDesc ExportDesc(ui::Point at) {
   };
   return d;
 }
+
+namespace {
 
 // Sets the size label, sizes the preview and draws the sheet at the scale index.
 void ShowScale(App& app, ui::WindowId win, int scaleIndex) {
@@ -87,44 +102,38 @@ std::string ImageSaveName(const std::string& name, int patternIndex, const std::
 
 void OpenImageExport(App& app) {
   ui::Gui& gui = app.gui;
-  const ui::WindowId main = app.st.mainWindow;
-  const bool hasMain = main != 0 && gui.IsOpen(main);
-  const ui::Point at = hasMain ? gui.WindowPosition(main) : ui::Point{};
-  const ui::WindowId win = gui.OpenWindow(ExportDesc(at));
-  if (hasMain) gui.SetWindowEnabled(main, false);
-
-  for (const char* caption : {"x1", "x2", "x3", "x4"}) gui.AddItem(win, imgexp::kScale, caption);
-  gui.SetSelected(win, imgexp::kScale, 0);
   int scaleIndex = 0;
-  ShowScale(app, win, scaleIndex);
-
-  gui.RunModal(win, [&](const ui::Event& e) {
+  auto fill = [&](ui::WindowId win) {
+    for (const char* caption : {"x1", "x2", "x3", "x4"}) gui.AddItem(win, imgexp::kScale, caption);
+    gui.SetSelected(win, imgexp::kScale, 0);
+    ShowScale(app, win, scaleIndex);
+  };
+  auto handle = [&](ui::WindowId win, const ui::Event& e) {
     if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
-    if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
-    switch (e.id) {
-      case imgexp::kScale: {
+    const Route<ImageAction>* route = FindRoute(kRoutes, e);
+    if (!route) return ui::Reply::Continue;
+    switch (route->action) {
+      case ImageAction::ChangeScale: {
         const int chosen = gui.Selected(win, imgexp::kScale);
         if (chosen < 0 || chosen >= kSheetScales) return ui::Reply::Continue;
         scaleIndex = chosen;
         ShowScale(app, win, scaleIndex);
         return ui::Reply::Continue;
       }
-      case imgexp::kSaveBmp:
-      case imgexp::kSavePng: {
-        const ImageFormat& format = e.id == imgexp::kSaveBmp ? kBmp : kPng;
-        // The window closes after a save, whether or not the file could be written.
-        return SaveSheet(app, scaleIndex, format) ? ui::Reply::Close : ui::Reply::Continue;
-      }
-      default:
-        return ui::Reply::Continue;
+      // The window closes after a save, whether or not the file could be written.
+      case ImageAction::SaveBmp:
+        return SaveSheet(app, scaleIndex, kBmp) ? ui::Reply::Close : ui::Reply::Continue;
+      case ImageAction::SavePng:
+        return SaveSheet(app, scaleIndex, kPng) ? ui::Reply::Close : ui::Reply::Continue;
     }
-  });
+    return ui::Reply::Continue;
+  };
+  RunModalWindow(app, ImageExportDesc(MainWindowPosition(app)), MainWhileModal::Disabled, fill,
+                 handle);
+}
 
-  if (gui.IsOpen(win)) gui.CloseWindow(win);
-  if (hasMain && gui.IsOpen(main)) {
-    gui.SetWindowEnabled(main, true);
-    gui.ActivateWindow(main);
-  }
+std::vector<RouteId> ImageExportRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 }  // namespace gw

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/app.h"
+#include "context/routes.h"
+#include "ui/gui.h"
 
 namespace gw {
 
@@ -26,5 +29,9 @@ std::string ImageSaveName(const std::string& name, int patternIndex, const std::
 // saves it as a BMP or PNG picture. The main window is disabled while it is open; the window
 // closes after a save, whether or not the file could be written.
 void OpenImageExport(App& app);
+// The window, placed from the main window's position `at`.
+ui::WindowDesc ImageExportDesc(ui::Point at);
+// The IDs of the window's table of routes.
+std::vector<RouteId> ImageExportRouteIds();
 
 }  // namespace gw

@@ -1,5 +1,9 @@
 #include "export/source_export.h"
 
+#include <string>
+#include <vector>
+
+#include "context/modal_window.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "formats/source_text.h"
@@ -7,6 +11,16 @@
 namespace gw {
 
 namespace {
+
+enum class SourceAction { ShowFormat, Save, Cancel };
+
+constexpr Route<SourceAction> kRoutes[] = {
+    {RouteFrom::Widget, srcexport::kFormatList, SourceAction::ShowFormat},
+    {RouteFrom::Widget, srcexport::kSave, SourceAction::Save},
+    {RouteFrom::Widget, srcexport::kCancel, SourceAction::Cancel},
+};
+
+}  // namespace
 
 ui::WindowDesc SourceExportDesc(ui::Point at) {
   using K = ui::WidgetKind;
@@ -26,8 +40,6 @@ ui::WindowDesc SourceExportDesc(ui::Point at) {
   };
   return d;
 }
-
-}  // namespace
 
 void GenerateSourceText(App& app, ui::WindowId window, int format) {
   AppState& st = app.st;
@@ -49,38 +61,34 @@ void SaveSourceText(App& app, ui::WindowId window) {
 
 void OpenSourceExport(App& app) {
   ui::Gui& gui = app.gui;
-  const ui::WindowId main = app.st.mainWindow;
-  const bool mainOpen = gui.IsOpen(main);
-  const ui::WindowId win =
-      gui.OpenWindow(SourceExportDesc(mainOpen ? gui.WindowPosition(main) : ui::Point{}));
-  if (mainOpen) gui.SetWindowEnabled(main, false);
-
-  for (const char* caption : kSourceFormatCaptions)
-    gui.AddItem(win, srcexport::kFormatList, caption);
-  gui.SetSelected(win, srcexport::kFormatList, 0);
-  GenerateSourceText(app, win, 0);
-
-  gui.RunModal(win, [&](const ui::Event& e) {
+  auto fill = [&](ui::WindowId win) {
+    for (const SourceTarget& target : SourceTargets())
+      gui.AddItem(win, srcexport::kFormatList, target.caption);
+    gui.SetSelected(win, srcexport::kFormatList, 0);
+    GenerateSourceText(app, win, 0);
+  };
+  auto handle = [&](ui::WindowId win, const ui::Event& e) {
     if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
-    if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
-    switch (e.id) {
-      case srcexport::kFormatList:
+    const Route<SourceAction>* route = FindRoute(kRoutes, e);
+    if (!route) return ui::Reply::Continue;
+    switch (route->action) {
+      case SourceAction::ShowFormat:
         GenerateSourceText(app, win, gui.Selected(win, srcexport::kFormatList));
         break;
-      case srcexport::kSave:
+      case SourceAction::Save:
         SaveSourceText(app, win);
         break;
-      case srcexport::kCancel:
+      case SourceAction::Cancel:
         return ui::Reply::Close;
     }
     return ui::Reply::Continue;
-  });
+  };
+  RunModalWindow(app, SourceExportDesc(MainWindowPosition(app)), MainWhileModal::Disabled, fill,
+                 handle);
+}
 
-  if (gui.IsOpen(win)) gui.CloseWindow(win);
-  if (gui.IsOpen(main)) {
-    gui.SetWindowEnabled(main, true);
-    gui.ActivateWindow(main);
-  }
+std::vector<RouteId> SourceExportRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 }  // namespace gw

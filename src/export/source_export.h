@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "context/app.h"
+#include "context/routes.h"
+#include "ui/gui.h"
 
 namespace gw {
 
@@ -15,10 +19,14 @@ enum Widget { kLabel = 1, kFormatList, kText, kSave, kCancel };
 // text of the chosen one in an editable field, and "Save" to write the field to a .txt file.
 // The main window is disabled while it is open; it returns when the window is closed.
 void OpenSourceExport(App& app);
+// The window, placed from the main window's position `at`.
+ui::WindowDesc SourceExportDesc(ui::Point at);
+// The IDs of the window's table of routes.
+std::vector<RouteId> SourceExportRouteIds();
 
-// Packs the current font slot and replaces the field's text with the lines of format 0-9,
-// labelled after the slot's font name where the format writes a label; any other format
-// leaves the field empty.
+// Packs the current font slot and replaces the field's text with the lines of source target
+// `format` (its number in SourceTargets()), labelled after the slot's font name where the
+// target writes a label; a number outside the table leaves the field empty.
 void GenerateSourceText(App& app, ui::WindowId window, int format);
 
 // Asks for a file name and writes the field's lines to it, ".txt" appended unless the name

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "colour/colour_panel.h"
 #include "context/font_slot.h"
 #include "context/main_window.h"
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -15,6 +17,7 @@
 #include "font/glyph_rows.h"
 #include "font/glyph_text.h"
 #include "formats/dual_font_file.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -83,6 +86,16 @@ void CanvasMouse(App& app, const ui::Event& e) {
   RedrawAll(app);
 }
 
+enum class DualAction { PrevPair, NextPair, Load, Save, Pick };
+
+constexpr Route<DualAction> kRoutes[] = {
+    {RouteFrom::Widget, dv::kSave, DualAction::Save},
+    {RouteFrom::Widget, dv::kLoad, DualAction::Load},
+    {RouteFrom::Widget, dv::kPrev, DualAction::PrevPair},
+    {RouteFrom::Widget, dv::kNext, DualAction::NextPair},
+    {RouteFrom::Canvas, dv::kCanvas, DualAction::Pick},
+};
+
 }  // namespace
 
 ui::WindowDesc DualViewerDesc(int x, int y) {
@@ -123,27 +136,30 @@ ui::Reply DualViewerEvent(App& app, const ui::Event& e) {
     app.st.dualViewer = 0;
     return ui::Reply::Close;
   }
-  if (e.kind == ui::EventKind::Widget) {
-    switch (e.id) {
-      case dv::kPrev:
-        StepPair(app, -2);
-        break;
-      case dv::kNext:
-        StepPair(app, +2);
-        break;
-      case dv::kLoad:
-        LoadDualFont(app);
-        break;
-      case dv::kSave:
-        SaveDualFont(app);
-        break;
-      default:
-        break;
-    }
-  } else if (ui::IsMouseEvent(e.kind) && e.id == dv::kCanvas) {
-    CanvasMouse(app, e);
+  const Route<DualAction>* route = FindRoute(kRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  switch (route->action) {
+    case DualAction::PrevPair:
+      StepPair(app, -2);
+      break;
+    case DualAction::NextPair:
+      StepPair(app, +2);
+      break;
+    case DualAction::Load:
+      LoadDualFont(app);
+      break;
+    case DualAction::Save:
+      SaveDualFont(app);
+      break;
+    case DualAction::Pick:
+      CanvasMouse(app, e);
+      break;
   }
   return ui::Reply::Continue;
+}
+
+std::vector<RouteId> DualViewerRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
@@ -151,7 +167,7 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
   if (canvas.Width() > kCanvasWidth || canvas.Height() > kCanvasHeight)
     canvas.FillBox(0, 0, kBlackWidth, kBlackHeight, 0);  // the glyphs cover all the rest
   const int first = FirstSlot(st);
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   const std::array<ui::Pixel, 4> colours[2] = {ui::ToPixels(ColourTable(st, false)),
                                                ui::ToPixels(ColourTable(st, true))};
   const int width = std::min(canvas.Width(), kCanvasWidth);
@@ -166,7 +182,7 @@ void DrawDualViewer(ui::PixelCanvas& canvas, const AppState& st) {
     const int gy = (y % 16) / 2;
     for (int c = 0; c < 32; ++c)
       PutDoubledRow(line.data() + 16 * c, st.fonts.Glyph(slot, 32 * r + c).px[gy],
-                    colours[inverse ? 1 : 0], gfx);
+                    colours[inverse ? 1 : 0], bitsPerPixel);
     for (int k = y; k < std::min(y + 2, height); ++k)
       std::memcpy(canvas.Data() + static_cast<size_t>(k) * static_cast<size_t>(canvas.Width()),
                   line.data(), static_cast<size_t>(width) * sizeof(ui::Pixel));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "context/app.h"
 #include "context/load_result.h"
+#include "context/routes.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -28,6 +30,8 @@ void OpenDualViewer(App& app);
 // button held alone on a glyph of the upper half makes its slot current and picks the glyph
 // (after ClickSkip has run out; PaintGuard plays no part).
 ui::Reply DualViewerEvent(App& app, const ui::Event& event);
+// The IDs of the viewer's table of routes.
+std::vector<RouteId> DualViewerRouteIds();
 
 // The picture of the viewer's canvas: the pair's glyph rows interleaved, first font above the
 // second, at twice their size on a 16-pixel pitch; the upper half as the glyphs are, the lower

@@ -1,9 +1,13 @@
 #include "font/font_files.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "context/font_slot.h"
 #include "context/main_window.h"
+#include "context/modal_window.h"
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
@@ -20,6 +24,14 @@ constexpr const char* kSaveTitle = "Save font (.fnt)";
 int ClampGlyph(int n) {
   return std::clamp(n, 0, kGlyphs - 1);
 }
+
+enum class RangeAction { Nothing, SaveRange };
+
+constexpr Route<RangeAction> kRangeRoutes[] = {
+    {RouteFrom::Widget, fr::kFrom, RangeAction::Nothing},  // read only by "Save FNT"
+    {RouteFrom::Widget, fr::kTo, RangeAction::Nothing},
+    {RouteFrom::Widget, fr::kSave, RangeAction::SaveRange},
+};
 
 }  // namespace
 
@@ -61,21 +73,19 @@ void SaveFontFile(App& app) {
 void SaveFontRange(App& app) {
   ui::Gui& gui = app.gui;
   AppState& st = app.st;
-  const ui::WindowId main = st.mainWindow;
-  const bool mainOpen = gui.IsOpen(main);
-  const ui::Point at = mainOpen ? gui.WindowPosition(main) : ui::Point{};
-  const ui::WindowId win = gui.OpenWindow(FontRangeDesc(at.x + 300, at.y + 200));
-  for (int n = 0; n < kGlyphs; ++n) {
-    gui.AddItem(win, fr::kFrom, RangeItemText(n));
-    gui.AddItem(win, fr::kTo, RangeItemText(n));
-  }
-  gui.SetSelected(win, fr::kFrom, 0);
-  gui.SetSelected(win, fr::kTo, kGlyphs - 1);
-  if (mainOpen) gui.SetWindowEnabled(main, false);
-
-  gui.RunModal(win, [&](const ui::Event& e) {
+  const ui::Point at = MainWindowPosition(app);
+  auto fill = [&](ui::WindowId win) {
+    for (int n = 0; n < kGlyphs; ++n) {
+      gui.AddItem(win, fr::kFrom, RangeItemText(n));
+      gui.AddItem(win, fr::kTo, RangeItemText(n));
+    }
+    gui.SetSelected(win, fr::kFrom, 0);
+    gui.SetSelected(win, fr::kTo, kGlyphs - 1);
+  };
+  auto handle = [&](ui::WindowId win, const ui::Event& e) {
     if (e.kind == ui::EventKind::Close) return ui::Reply::Close;
-    if (e.kind != ui::EventKind::Widget || e.id != fr::kSave) return ui::Reply::Continue;
+    const Route<RangeAction>* route = FindRoute(kRangeRoutes, e);
+    if (!route || route->action != RangeAction::SaveRange) return ui::Reply::Continue;
     const int from = ClampGlyph(gui.Selected(win, fr::kFrom));
     const int to = ClampGlyph(gui.Selected(win, fr::kTo));
     if (to < from) {
@@ -91,13 +101,13 @@ void SaveFontRange(App& app) {
     if (!SaveOrReport(app.dialogs, answer.path, EncodeFontRange(st.rawFont, from, to)))
       return ui::Reply::Continue;
     return ui::Reply::Close;
-  });
+  };
+  RunModalWindow(app, FontRangeDesc(at.x + 300, at.y + 200), MainWhileModal::Disabled, fill,
+                 handle);
+}
 
-  if (gui.IsOpen(win)) gui.CloseWindow(win);
-  if (gui.IsOpen(main)) {
-    gui.SetWindowEnabled(main, true);
-    gui.ActivateWindow(main);
-  }
+std::vector<RouteId> FontRangeRouteIds() {
+  return RouteIdsOf(kRangeRoutes);
 }
 
 }  // namespace gw

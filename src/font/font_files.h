@@ -7,6 +7,7 @@
 
 #include "context/app.h"
 #include "context/load_result.h"
+#include "context/routes.h"
 #include "formats/font_file.h"
 
 namespace gw {
@@ -27,5 +28,7 @@ void SaveFontFile(App& app);
 // The modal window that saves a range of glyphs of the current slot. It opens 300 right of and
 // 200 below the main window, which stays disabled until it closes and is then made active.
 void SaveFontRange(App& app);
+// The IDs of the range window's table of routes.
+std::vector<RouteId> FontRangeRouteIds();
 
 }  // namespace gw

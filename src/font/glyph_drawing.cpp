@@ -7,6 +7,7 @@
 
 #include "font/glyph_rows.h"
 #include "font/mask_drawing.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -33,6 +34,10 @@ int PixelOf(const GlyphGrid& g, int x, int y) {
 int PairOf(const GlyphGrid& g, int x, int y) {
   return 2 * PixelOf(g, x, y) + PixelOf(g, x + 1, y);
 }
+// The value of the pixel that covers column x, of one or two bits.
+int ValueOf(const GlyphGrid& g, int x, int y, int bitsPerPixel) {
+  return bitsPerPixel == 2 ? PairOf(g, x & ~1, y) : PixelOf(g, x, y);
+}
 
 const GlyphGrid* GlyphOf(const AppState& st, int glyph) {
   if (!IsGlyph(glyph) || st.currentSlot < 1 || st.currentSlot > kSlots) return nullptr;
@@ -47,7 +52,7 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
     canvas.FillBox(0, 0, kOverviewWidth, kOverviewHeight, 0);
     return;
   }
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   const int width = std::min(canvas.Width(), kOverviewWidth);
   const int height = std::min(canvas.Height(), kOverviewHeight);
 
@@ -72,7 +77,7 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
       for (int gy = 0; gy < 8; ++gy) {
         for (int c = 0; c < 32; ++c)
           PutDoubledRow(line.data() + kPitch * c, st.fonts.Glyph(st.currentSlot, 32 * r + c).px[gy],
-                        colour, gfx);
+                        colour, bitsPerPixel);
         for (int j = 1; j <= 31; ++j) line[kPitch * j] = separator;
         put(top + 2 * gy, line.data());
         put(top + 2 * gy + 1, line.data());
@@ -89,8 +94,9 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
 void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
   canvas.SetBlending(false);
   const GlyphGrid* glyph = GlyphOf(st, st.editedGlyph);
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
-  const bool mask = gfx && st.drawMode == DrawMode::Mask;
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
+  // The mask form shows pixel pairs.
+  const bool mask = bitsPerPixel == 2 && st.drawMode == DrawMode::Mask;
   // The boxes cover the whole drawing area unless it is larger than designed, so the black
   // beneath matters only where something is mixed into it: in Mask mode, the first row of
   // each pair box (the rest of a box is worked out without reading it).
@@ -113,8 +119,7 @@ void DrawGlyphEditor(ui::PixelCanvas& canvas, const AppState& st) {
       std::array<ui::Pixel, 240> line;
       for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x)
-          std::fill_n(line.data() + 30 * x, 30,
-                      colour[gfx ? PairOf(*glyph, x & ~1, y) : PixelOf(*glyph, x, y)]);
+          std::fill_n(line.data() + 30 * x, 30, colour[ValueOf(*glyph, x, y, bitsPerPixel)]);
         canvas.PutRows(0, 30 * y, 30, line.data(), 240);
       }
     }
@@ -129,13 +134,10 @@ void DrawSelectedGlyph(ui::PixelCanvas& canvas, const AppState& st) {
   const GlyphGrid* glyph = GlyphOf(st, st.selectedGlyph);
   if (!glyph) return;
   const std::array<Colour, 4> colour = ColourTable(st, false);
-  for (int y = 0; y < 8; ++y) {
-    if (st.displayMode == DisplayMode::Gfx)
-      for (int x = 0; x < 8; x += 2)
-        canvas.FillBox(8 * x, 8 * y, 16, 8, colour[PairOf(*glyph, x, y)]);
-    else
-      for (int x = 0; x < 8; ++x) canvas.FillBox(8 * x, 8 * y, 8, 8, colour[PixelOf(*glyph, x, y)]);
-  }
+  const int step = ModeOf(st.displayMode).bitsPerPixel;  // columns a pixel covers
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; x += step)
+      canvas.FillBox(8 * x, 8 * y, 8 * step, 8, colour[ValueOf(*glyph, x, y, step)]);
 }
 
 void DrawGlyphClipboard(ui::PixelCanvas& canvas, const AppState& st) {
@@ -143,12 +145,10 @@ void DrawGlyphClipboard(ui::PixelCanvas& canvas, const AppState& st) {
   canvas.FillBox(0, 0, 20, 20, 0);
   const GlyphGrid& clip = st.glyphClipboard;
   const std::array<Colour, 4> colour = ColourTable(st, false);
-  for (int y = 0; y < 8; ++y) {
-    if (st.displayMode == DisplayMode::Gfx)
-      for (int x = 0; x < 8; x += 2) canvas.FillBox(2 * x, 2 * y, 4, 2, colour[PairOf(clip, x, y)]);
-    else
-      for (int x = 0; x < 8; ++x) canvas.FillBox(2 * x, 2 * y, 2, 2, colour[PixelOf(clip, x, y)]);
-  }
+  const int step = ModeOf(st.displayMode).bitsPerPixel;  // columns a pixel covers
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; x += step)
+      canvas.FillBox(2 * x, 2 * y, 2 * step, 2, colour[ValueOf(clip, x, y, step)]);
 }
 
 }  // namespace gw

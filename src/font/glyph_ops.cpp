@@ -2,6 +2,7 @@
 
 #include "context/app.h"
 #include "context/main_window.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -18,51 +19,49 @@ GlyphGrid Remap(From from) {
 
 }  // namespace
 
-GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
+GlyphRedraw ApplyGlyphOperation(AppState& st, GlyphOp op) {
   if (st.editedGlyph < 0 || st.editedGlyph >= kGlyphs) return GlyphRedraw::None;
   if (st.currentSlot < 1 || st.currentSlot > kSlots) return GlyphRedraw::None;
   GlyphGrid& glyph = st.fonts.Glyph(st.currentSlot, st.editedGlyph);
   const GlyphGrid old = glyph;
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
-  // In GFX mode sideways moves go by whole pairs of columns.
-  const int step = gfx ? 2 : 1;
+  // Sideways moves go by whole pixels: by pairs of columns in GFX mode.
+  const int step = ModeOf(st.displayMode).bitsPerPixel;
   auto at = [&old](int x, int y) { return old.px[y & 7][x & 7]; };
 
-  switch (number) {
-    case kPasteGlyph:
+  switch (op) {
+    case GlyphOp::Paste:
       glyph = st.glyphClipboard;
       break;
-    case kCopyGlyph:
+    case GlyphOp::Copy:
       st.glyphClipboard = old;
       return GlyphRedraw::Clipboard;
-    case kRotateGlyph:
-      if (gfx) return GlyphRedraw::None;
+    case GlyphOp::Rotate:
+      if (step != 1) return GlyphRedraw::None;  // wide pixels do not turn
       glyph = Remap([&](int x, int y) { return at(y, 7 - x); });
       break;
-    case kHMirrorGlyph:
-      // GFX: pairs in reverse order, each pair's own two pixels kept in their order.
-      glyph =
-          Remap([&](int x, int y) { return gfx ? at(6 - (x & ~1) + (x & 1), y) : at(7 - x, y); });
+    case GlyphOp::HMirror:
+      // Whole pixels in reverse order, the columns of each kept in their order (GFX: pairs).
+      glyph = Remap([&](int x, int y) { return at(8 - step - (x - x % step) + x % step, y); });
       break;
-    case kVMirrorGlyph:
+    case GlyphOp::VMirror:
       glyph = Remap([&](int x, int y) { return at(x, 7 - y); });
       break;
-    case kInverseGlyph:
+    case GlyphOp::Inverse:
       glyph = Remap([&](int x, int y) { return at(x, y) == 1 ? 0 : 1; });
       break;
-    case kClearGlyph:
+    case GlyphOp::Clear:
       glyph = GlyphGrid{};
       break;
-    case kShiftRightGlyph:  // all shifts wrap around
+    case GlyphOp::ShiftRight:  // all shifts wrap around
       glyph = Remap([&](int x, int y) { return at(x - step + 8, y); });
       break;
-    case kShiftLeftGlyph:
+    case GlyphOp::ShiftLeft:
       glyph = Remap([&](int x, int y) { return at(x + step, y); });
       break;
-    case kShiftDownGlyph:
+    case GlyphOp::ShiftDown:
       glyph = Remap([&](int x, int y) { return at(x, y + 7); });
       break;
-    case kShiftUpGlyph:
+    case GlyphOp::ShiftUp:
       glyph = Remap([&](int x, int y) { return at(x, y + 1); });
       break;
     default:
@@ -71,8 +70,8 @@ GlyphRedraw ApplyGlyphOperation(AppState& st, int number) {
   return GlyphRedraw::All;
 }
 
-void GlyphOperation(App& app, int number) {
-  switch (ApplyGlyphOperation(app.st, number)) {
+void GlyphOperation(App& app, GlyphOp op) {
+  switch (ApplyGlyphOperation(app.st, op)) {
     case GlyphRedraw::All:
       RedrawAll(app);
       break;

@@ -5,6 +5,7 @@
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "pictures/font_sheet_reader.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -17,7 +18,7 @@ void ImportFontImage(App& app) {
   const auto bytes = ReadFileStart(answer.path, kMaxSheetFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no sheet is refused without a question.
-  const SheetFont sheet = ReadFontSheet(*bytes, st.displayMode, st.colours);
+  const SheetFont sheet = ReadFontSheet(*bytes, ModeOf(st.displayMode), st.colours);
   if (!sheet.font) {
     app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + sheet.error);
     return;

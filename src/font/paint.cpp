@@ -1,5 +1,7 @@
 #include "font/paint.h"
 
+#include "stores/display_mode.h"
+
 namespace gw {
 
 void PaintGlyphPixel(AppState& st, int glyph, int x, int y, int button) {
@@ -7,16 +9,20 @@ void PaintGlyphPixel(AppState& st, int glyph, int x, int y, int button) {
   if (st.currentSlot < 1 || st.currentSlot > kSlots) return;
   if (button != 1 && button != 2) return;
   GlyphGrid& g = st.fonts.Glyph(st.currentSlot, glyph);
-  if (st.displayMode == DisplayMode::Font) {
+  const AnticMode& mode = ModeOf(st.displayMode);
+  // One bit a pixel: the left button sets it and the right one clears it, whatever registers
+  // they show.
+  if (mode.bitsPerPixel == 1) {
     g.Set(x, y, button == 1 ? 1 : 0);
     return;
   }
-  const int reg = button == 1 ? st.buttons.left : st.buttons.right;
-  if (reg < kBak || reg > kPf2) return;
-  const int value = reg - kBak;  // BAK 0, PF0 1, PF1 2, PF2 3
-  const int x0 = x & ~1;
-  g.Set(x0, y, value >> 1);
-  g.Set(x0 + 1, y, value & 1);
+  // Wider pixels take the value their button's register draws (GFX: BAK 0, PF0 1, PF1 2,
+  // PF2 3), left bit first; a register the mode draws no pixel with paints nothing.
+  const int value = ValueOfRegister(mode, button == 1 ? st.buttons.left : st.buttons.right);
+  if (value < 0) return;
+  const int x0 = x - x % mode.bitsPerPixel;
+  for (int i = 0; i < mode.bitsPerPixel; ++i)
+    g.Set(x0 + i, y, (value >> (mode.bitsPerPixel - 1 - i)) & 1);
 }
 
 void PaintEditorCell(AppState& st, int button, int regionId) {

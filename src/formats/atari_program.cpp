@@ -1,5 +1,6 @@
 #include "formats/atari_program.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace gw {
@@ -59,24 +60,28 @@ void DisplayList(Bytes& out, int antic) {
 
 // Display off, one vertical blank, then the display list, font and colours into the shadow
 // registers, display on, and an endless loop.
-void Code(Bytes& out, bool gfx, const ColourRegisters& c) {
+void Code(Bytes& out, const AnticMode& mode, const ColourRegisters& c) {
   Store(out, 0, kSdmctl);
   out.insert(out.end(), {kLdaZeroPage, kRtclokFrames, kCmpZeroPage, kRtclokFrames, kBeq, 0xFC});
   Store(out, Low(kAtariDisplayListAddress), kSdlstl);
   Store(out, High(kAtariDisplayListAddress), kSdlsth);
   Store(out, High(kAtariFontAddress), kChbas);
   Store(out, 2, kChact);
-  // Mode 2 draws its background in PF2 and takes the ink's luminance from PF1.
-  Store(out, c[kPf0].value, kColor0);
-  Store(out, gfx ? c[kPf1].value : c[kLum].value, kColor0 + 1);
-  Store(out, gfx ? c[kPf2].value : c[kBak].value, kColor0 + 2);
-  Store(out, c[kPf3].value, kColor0 + 3);
-  Store(out, c[kBak].value, kColor0 + 4);
+  for (std::size_t i = 0; i < mode.machineColours.size(); ++i)
+    Store(out, c[mode.machineColours[i]].value, kColor0 + static_cast<int>(i));
   Store(out, 0x22, kSdmctl);
   const int idle = kAtariFontAddress + static_cast<int>(out.size());
   out.push_back(kJmpAbsolute);
   Word(out, idle);
 }
+
+// The font lies where every mode may find it.
+constexpr bool FontAddressSuitsEveryMode() {
+  for (const AnticMode& mode : kAnticModes)
+    if (kAtariFontAddress % mode.fontAlignment != 0) return false;
+  return true;
+}
+static_assert(FontAddressSuitsEveryMode());
 
 std::uint8_t AtariCell(int v) {
   if (v >= 0 && v < kGlyphs) return static_cast<std::uint8_t>(v);
@@ -107,7 +112,7 @@ std::string AtariRegionRefusal(const ExportRegion& region) {
 }
 
 AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
-                                const ExportRegion& region, DisplayMode mode,
+                                const ExportRegion& region, const AnticMode& mode,
                                 const ColourRegisters& colours) {
   if (std::string refused = AtariRegionRefusal(region); !refused.empty())
     return {{}, std::move(refused)};
@@ -116,8 +121,8 @@ AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
   Bytes memory(font.begin(), font.end());
   const Bytes screen = ScreenBytes(view, region);
   memory.insert(memory.end(), screen.begin(), screen.end());
-  DisplayList(memory, mode == DisplayMode::Gfx ? 4 : 2);
-  Code(memory, mode == DisplayMode::Gfx, colours);
+  DisplayList(memory, mode.antic);
+  Code(memory, mode, colours);
 
   Bytes out{0xFF, 0xFF};
   Word(out, kAtariFontAddress);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
 
@@ -32,13 +33,13 @@ struct AtariProgram {
 // view export would take. Empty when it can.
 std::string AtariRegionRefusal(const ExportRegion& region);
 
-// An Atari DOS binary-load file (.xex) that shows the region's cells in the font, in ANTIC
-// mode 2 (FONT) or 4 (GFX), with the registers' Atari values, and then idles. The region's
+// An Atari DOS binary-load file (.xex) that shows the region's cells in the font, in the mode
+// (ANTIC 2 for FONT, 4 for GFX), with the registers' Atari values, and then idles. The region's
 // cells are at the top left of the 40 x 24 screen, every other cell 0 (the space): empty is
 // 0, a glyph its code, an inverse cell its glyph's code + 128. A region that
 // the view export would not take, or one larger than the screen, is refused with a message.
 AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
-                                const ExportRegion& region, DisplayMode mode,
+                                const ExportRegion& region, const AnticMode& mode,
                                 const ColourRegisters& colours);
 
 }  // namespace gw

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "stores/display_mode.h"
+
 namespace gw {
 
 std::string SheetSizeText(int scaleIndex) {
@@ -26,13 +28,11 @@ void DrawFontSheet(ui::PixelCanvas& canvas, const AppState& st, int scaleIndex) 
   }
   const int s = SheetFactor(scaleIndex);
   const int cell = 8 * s;
-  const bool gfx = st.displayMode == DisplayMode::Gfx;
-  // Colours by FONT pixel (0/1) or GFX pair value (0-3), for the normal and the inverse half.
-  std::array<std::array<Colour, 4>, 2> colour{};
-  for (int half = 0; half < 2; ++half)
-    for (int v = 0; v < 4; ++v)
-      colour[half][v] =
-          st.colours.Display(gfx ? PairRegister(v, half == 1) : PixelRegister(v & 1, half == 1));
+  const AnticMode& mode = ModeOf(st.displayMode);
+  const int bits = mode.bitsPerPixel;  // and sheet pixels across a pixel
+  // Colours by pixel value, for the normal and the inverse half.
+  const std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, st.colours, false),
+                                                       CellColours(mode, st.colours, true)};
   // Only a stored 1 counts as set, so a stray value cannot pick a colour of its own.
   const auto on = [](std::uint8_t p) { return p == 1 ? 1 : 0; };
   for (int g = 0; g < kGlyphs; ++g) {
@@ -43,13 +43,10 @@ void DrawFontSheet(ui::PixelCanvas& canvas, const AppState& st, int scaleIndex) 
       const int top = gy + half * 4 * cell;
       for (int py = 0; py < 8; ++py) {
         const auto& row = glyph.px[py];
-        if (gfx) {
-          for (int px = 0; px < 8; px += 2)
-            canvas.FillBox(gx + px * s, top + py * s, 2 * s, s,
-                           colour[half][2 * on(row[px]) + on(row[px + 1])]);
-        } else {
-          for (int px = 0; px < 8; ++px)
-            canvas.FillBox(gx + px * s, top + py * s, s, s, colour[half][on(row[px])]);
+        for (int px = 0; px < 8; px += bits) {
+          int value = 0;
+          for (int b = 0; b < bits; ++b) value = value << 1 | on(row[px + b]);
+          canvas.FillBox(gx + px * s, top + py * s, bits * s, s, colour[half][value]);
         }
       }
     }

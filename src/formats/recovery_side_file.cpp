@@ -1,6 +1,7 @@
 #include "formats/recovery_side_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
@@ -40,7 +41,7 @@ std::vector<std::uint8_t> EncodeRecoverySide(const RecoverySide& side) {
   out.PutU8(kRecoverySideVersion);
   out.PutU8(side.projectCopy == 1 ? 1 : 0);
   out.PutU8(static_cast<std::uint8_t>(std::clamp(side.currentSlot, 1, kSlots)));
-  out.PutU8(side.displayMode == DisplayMode::Gfx ? 1 : 0);
+  out.PutU8(static_cast<std::uint8_t>(StoredNumber(side.displayMode)));
   const ExportRegion& r = side.exportRegion;
   for (int value : {r.startX, r.startY, r.width, r.height}) out.PutU8(RegionByte(value));
   out.PutU32(side.projectSize);
@@ -59,10 +60,10 @@ std::optional<RecoverySide> DecodeRecoverySide(std::span<const std::uint8_t> byt
   RecoverySide side;
   side.projectCopy = in.U8();
   side.currentSlot = in.U8();
-  const int mode = in.U8();
-  if (side.projectCopy > 1 || side.currentSlot < 1 || side.currentSlot > kSlots || mode > 1)
+  const std::optional<DisplayMode> mode = DisplayModeOfNumber(in.U8());
+  if (side.projectCopy > 1 || side.currentSlot < 1 || side.currentSlot > kSlots || !mode)
     return std::nullopt;
-  side.displayMode = mode == 1 ? DisplayMode::Gfx : DisplayMode::Font;
+  side.displayMode = *mode;
   ExportRegion& r = side.exportRegion;
   for (int* value : {&r.startX, &r.startY, &r.width, &r.height}) {
     *value = in.U8();

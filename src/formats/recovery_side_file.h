@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
 

@@ -21,39 +21,36 @@ ExportRegion InsideMap(const ExportRegion& r) {
 
 }  // namespace
 
-ui::PixelCanvas DrawScreenPicture(const Screen& screen, DisplayMode mode,
+ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
                                   const ExportRegion& region, int scale) {
   const ExportRegion r = InsideMap(region);
   const int s = std::clamp(scale, 1, kScreenScales);
-  const int cell = 8 * s;
-  ui::PixelCanvas picture(r.width * cell, r.height * cell);
-  const bool gfx = mode == DisplayMode::Gfx;
-  // Colours by FONT bit (0/1) or GFX pair value (0-3), for normal and inverse cells.
-  std::array<std::array<Colour, 4>, 2> colour{};
-  for (int inverse = 0; inverse < 2; ++inverse)
-    for (int v = 0; v < 4; ++v)
-      colour[inverse][v] = Opaque(screen.colours.Display(gfx ? PairRegister(v, inverse == 1)
-                                                             : PixelRegister(v & 1, inverse == 1)));
+  const int bits = mode.bitsPerPixel;
+  const int pixels = 8 / bits;  // glyph pixels across a cell
+  const int pixelWidth = mode.pixelWidth * s, lineHeight = mode.glyphHeight / 8 * s;
+  const int cellWidth = pixels * pixelWidth, cellHeight = 8 * lineHeight;
+  ui::PixelCanvas picture(r.width * cellWidth, r.height * cellHeight);
+  // Colours by pixel value, for normal and inverse cells.
+  std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, screen.colours, false),
+                                                 CellColours(mode, screen.colours, true)};
+  for (auto& table : colour)
+    for (Colour& c : table) c = Opaque(c);
+  const int valueMask = PixelValues(mode) - 1;
   for (int row = 0; row < r.height; ++row)
     for (int column = 0; column < r.width; ++column) {
       const int value = screen.view.At(r.startX + column, r.startY + row);
-      const int x = column * cell, y = row * cell;
+      const int x = column * cellWidth, y = row * cellHeight;
       if (value == kViewEmpty || !IsViewValue(value)) {
-        picture.FillBox(x, y, cell, cell, colour[0][0]);
+        picture.FillBox(x, y, cellWidth, cellHeight, colour[0][0]);
         continue;
       }
       const int inverse = IsInverseViewValue(value) ? 1 : 0;
       const int glyph = ViewGlyph(value);
       for (int py = 0; py < 8; ++py) {
         const int byte = screen.font[static_cast<std::size_t>(8 * glyph + py)];
-        if (gfx) {
-          for (int pair = 0; pair < 4; ++pair)
-            picture.FillBox(x + 2 * pair * s, y + py * s, 2 * s, s,
-                            colour[inverse][(byte >> (6 - 2 * pair)) & 3]);
-        } else {
-          for (int px = 0; px < 8; ++px)
-            picture.FillBox(x + px * s, y + py * s, s, s, colour[inverse][(byte >> (7 - px)) & 1]);
-        }
+        for (int px = 0; px < pixels; ++px)
+          picture.FillBox(x + px * pixelWidth, y + py * lineHeight, pixelWidth, lineHeight,
+                          colour[inverse][(byte >> (8 - bits * (px + 1))) & valueMask]);
       }
     }
   return picture;
@@ -75,7 +72,7 @@ void ApplyScreen(AppState& st, const Screen& screen) {
   StoreSlotColours(st);
 }
 
-std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, DisplayMode mode,
+std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
                                               PictureKind kind) {
   const ui::PixelCanvas picture = DrawScreenPicture(screen, mode, region, scale);

@@ -7,6 +7,7 @@
 
 #include "context/app_state.h"
 #include "pictures/screen_picture_reader.h"
+#include "stores/display_mode.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -17,12 +18,13 @@ constexpr ExportRegion kWholeMap{0, 0, kViewColumns, kViewRows};
 
 enum class PictureKind { Bmp, Png };
 
-// The cells of a region of the map as the machine shows them, scale x scale picture pixels a
-// screen pixel (1-4): FONT a cell of 8 x 8, bit 1 in LUM's display colour and 0 in BAK's, an
-// inverse cell the other way round; GFX each bit pair two screen pixels across in its
-// register's display colour, PF3 for 11 in an inverse cell. An empty cell, or one the map may
-// not hold, is all BAK. The part of the region outside the map is left out.
-ui::PixelCanvas DrawScreenPicture(const Screen& screen, DisplayMode mode,
+// The cells of a region of the map as the machine shows them in the mode, scale x scale picture
+// pixels a screen pixel (1-4), a glyph pixel the mode's pixel width across: FONT a cell of 8 x 8,
+// bit 1 in LUM's display colour and 0 in BAK's, an inverse cell the other way round; GFX each
+// bit pair two screen pixels across in its register's display colour, PF3 for 11 in an inverse
+// cell. An empty cell, or one the map may not hold, is all BAK. The part of the region outside
+// the map is left out.
+ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
                                   const ExportRegion& region, int scale);
 
 // The current slot's font, the map and the colours as the view editor shows them.
@@ -34,7 +36,7 @@ void ApplyScreen(AppState& st, const Screen& screen);
 
 // The picture above as a PNG or 24-bit BMP file, as the image export writes them; no bytes when
 // the region is empty.
-std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, DisplayMode mode,
+std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
                                               PictureKind kind);
 

@@ -54,34 +54,75 @@ std::string GlyphRows(const RawFont& font, int g, std::string (*form)(int),
   return line;
 }
 
-// The lines of the labelled formats 7-9.
-std::vector<std::string> LabelledLines(const RawFont& font, int format, std::string_view label) {
-  const std::string name(label);
+// The lines of the assemblers' FONT block: .BYTE lines in decimal or hexadecimal.
+template <std::string (*Form)(int)>
+std::vector<std::string> AssemblerLines(const RawFont& font, std::string_view) {
+  std::vector<std::string> lines = {"FONT"};
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back("    .BYTE " + GlyphRows(font, g, Form, ","));
+  return lines;
+}
+
+// An Action! procedure holding the bytes, in decimal or hexadecimal.
+template <std::string (*Form)(int)>
+std::vector<std::string> ActionLines(const RawFont& font, std::string_view) {
+  std::vector<std::string> lines = {"PROC font()=["};
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back(GlyphRows(font, g, Form, " "));
+  lines.push_back("]");
+  lines.push_back("MODULE");
+  return lines;
+}
+
+std::vector<std::string> AtariBasicLines(const RawFont& font, std::string_view) {
+  std::vector<std::string> lines = {"10000 REM .oO DATA FONT Oo."};
+  for (int g = 0; g < kGlyphs; ++g)
+    lines.push_back(Decimal(10010 + 10 * g) + " DATA " + GlyphRows(font, g, Decimal, ","));
+  return lines;
+}
+
+std::vector<std::string> MadPascalLines(const RawFont& font, std::string_view) {
+  std::vector<std::string> lines = {"gwr_font: array [0..1023] of byte = ("};
+  for (int g = 0; g < kGlyphs; ++g)
+    lines.push_back("\t" + GlyphRows(font, g, Hexadecimal, ", ", g == kGlyphs - 1 ? "" : ","));
+  lines.push_back(");");
+  return lines;
+}
+
+std::vector<std::string> FastBasicLines(const RawFont& font, std::string_view) {
   std::vector<std::string> lines;
-  if (format == 7) {
-    lines.push_back("const unsigned char " + name + "[" + std::to_string(kRawFontSize) + "] = {");
-    constexpr int kPerLine = 16;
-    for (int at = 0; at < kRawFontSize; at += kPerLine) {
-      std::string line = "    ";
-      for (int i = 0; i < kPerLine; ++i) {
-        line += CHex(font[at + i]);
-        if (i < kPerLine - 1) line += ", ";
-      }
-      if (at + kPerLine < kRawFontSize) line += ",";
-      lines.push_back(line);
+  for (int g = 0; g < kGlyphs; ++g)
+    lines.push_back((g == 0 ? "data font() byte = " : "data byte = ") +
+                    GlyphRows(font, g, Decimal, ",", g == kGlyphs - 1 ? "" : ","));
+  return lines;
+}
+
+// A C array of 16 bytes a line, two glyphs.
+std::vector<std::string> Cc65Lines(const RawFont& font, std::string_view label) {
+  std::vector<std::string> lines = {"const unsigned char " + std::string(label) + "[" +
+                                    std::to_string(kRawFontSize) + "] = {"};
+  constexpr int kPerLine = 16;
+  for (int at = 0; at < kRawFontSize; at += kPerLine) {
+    std::string line = "    ";
+    for (int i = 0; i < kPerLine; ++i) {
+      line += CHex(font[at + i]);
+      if (i < kPerLine - 1) line += ", ";
     }
-    lines.push_back("};");
-    return lines;
+    if (at + kPerLine < kRawFontSize) line += ",";
+    lines.push_back(line);
   }
-  if (format == 8) {
-    lines.push_back(".export " + name);
-    lines.push_back(".segment \"RODATA\"");
-    lines.push_back(name + ":");
-  } else {
-    lines.push_back(name);
-  }
-  const std::string directive = format == 8 ? "    .byte " : "    dta ";
-  for (int g = 0; g < kGlyphs; ++g) lines.push_back(directive + GlyphRows(font, g, Hex2, ","));
+  lines.push_back("};");
+  return lines;
+}
+
+std::vector<std::string> Ca65Lines(const RawFont& font, std::string_view label) {
+  const std::string name(label);
+  std::vector<std::string> lines = {".export " + name, ".segment \"RODATA\"", name + ":"};
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back("    .byte " + GlyphRows(font, g, Hex2, ","));
+  return lines;
+}
+
+std::vector<std::string> MadsLines(const RawFont& font, std::string_view label) {
+  std::vector<std::string> lines = {std::string(label)};
+  for (int g = 0; g < kGlyphs; ++g) lines.push_back("    dta " + GlyphRows(font, g, Hex2, ","));
   return lines;
 }
 
@@ -113,16 +154,42 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// One row a target, in the order of the export window's list.
+constexpr SourceTarget kTargets[] = {
+    {"Assembler: Byte in decimal", "asm", ".asm", "assembler, .BYTE in decimal",
+     AssemblerLines<Decimal>},
+    {"Assembler: Byte in hexadecimal", "asm-hex", ".asm", "assembler, .BYTE in hexadecimal",
+     AssemblerLines<Hexadecimal>},
+    {"Action!: Byte in decimal", "action", ".act", "Action!, bytes in decimal",
+     ActionLines<Decimal>},
+    {"Action!: Byte in hexadecimal", "action-hex", ".act", "Action!, bytes in hexadecimal",
+     ActionLines<Hexadecimal>},
+    {"Atari Basic", "basic", ".bas", "Atari Basic DATA lines", AtariBasicLines},
+    {"MadPascal: Array byte in hexadecimal", "madpascal", ".pas",
+     "MadPascal array in hexadecimal", MadPascalLines},
+    {"FastBasic", "fastbasic", ".bas", "FastBasic data", FastBasicLines},
+    {"cc65: C array in hexadecimal", "cc65", ".c", "C array for cc65, named by the label",
+     Cc65Lines, true, kCc65Keywords},
+    {"ca65: Byte in hexadecimal with a label", "ca65", ".s",
+     "ca65 .byte lines under an exported label", Ca65Lines, true, kCa65Words, true},
+    {"MADS: dta in hexadecimal with a label", "mads", ".asm", "MADS dta lines under the label",
+     MadsLines, true},
+};
+
+constexpr int kTargetCount = static_cast<int>(std::size(kTargets));
+
 }  // namespace
 
+std::span<const SourceTarget> SourceTargets() {
+  return kTargets;
+}
+
 bool IsReservedLabel(std::string_view label, int format) {
-  if (format == 7)
-    return std::find(std::begin(kCc65Keywords), std::end(kCc65Keywords), label) !=
-           std::end(kCc65Keywords);
-  if (format == 8)
-    return std::find(std::begin(kCa65Words), std::end(kCa65Words), Lower(label)) !=
-           std::end(kCa65Words);
-  return false;
+  if (format < 0 || format >= kTargetCount) return false;
+  const SourceTarget& target = kTargets[format];
+  const std::string word = target.keptInAnyCase ? Lower(label) : std::string(label);
+  return std::find(target.keptWords.begin(), target.keptWords.end(), word) !=
+         target.keptWords.end();
 }
 
 std::string SourceLabel(std::string_view name, int format) {
@@ -142,64 +209,8 @@ std::string SourceLabel(std::string_view name, int format) {
 }
 
 std::vector<std::string> SourceTextLines(const RawFont& font, int format, std::string_view label) {
-  std::vector<std::string> lines;
-  if (format < 0 || format >= kSourceFormats) return lines;
-  if (format >= 7) return LabelledLines(font, format, label);
-  const bool hex = format == 1 || format == 3 || format == 5;
-  const auto form = hex ? Hexadecimal : Decimal;
-
-  switch (format) {
-    case 0:
-    case 1:
-      lines.push_back("FONT");
-      break;
-    case 2:
-    case 3:
-      lines.push_back("PROC font()=[");
-      break;
-    case 4:
-      lines.push_back("10000 REM .oO DATA FONT Oo.");
-      break;
-    case 5:
-      lines.push_back("gwr_font: array [0..1023] of byte = (");
-      break;
-  }
-
-  for (int g = 0; g < kGlyphs; ++g) {
-    const bool last = g == kGlyphs - 1;
-    switch (format) {
-      case 0:
-      case 1:
-        lines.push_back("    .BYTE " + GlyphRows(font, g, form, ","));
-        break;
-      case 2:
-      case 3:
-        lines.push_back(GlyphRows(font, g, form, " "));
-        break;
-      case 4:
-        lines.push_back(Decimal(10010 + 10 * g) + " DATA " + GlyphRows(font, g, form, ","));
-        break;
-      case 5:
-        lines.push_back("\t" + GlyphRows(font, g, form, ", ", last ? "" : ","));
-        break;
-      case 6:
-        lines.push_back((g == 0 ? "data font() byte = " : "data byte = ") +
-                        GlyphRows(font, g, form, ",", last ? "" : ","));
-        break;
-    }
-  }
-
-  switch (format) {
-    case 2:
-    case 3:
-      lines.push_back("]");
-      lines.push_back("MODULE");
-      break;
-    case 5:
-      lines.push_back(");");
-      break;
-  }
-  return lines;
+  if (format < 0 || format >= kTargetCount) return {};
+  return kTargets[format].write(font, label);
 }
 
 std::string SourceFieldText(const RawFont& font, int format, std::string_view label) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "pictures/picture_decoder.h"
 
@@ -29,12 +30,11 @@ int Distance(Colour a, Colour b) {
 }
 
 // The index of the candidate nearest to c; the first of equally near ones.
-template <std::size_t N>
-int Nearest(Colour c, const std::array<Colour, N>& candidates) {
-  int best = 0;
-  for (int i = 1; i < static_cast<int>(N); ++i)
+int Nearest(Colour c, std::span<const Colour> candidates) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < candidates.size(); ++i)
     if (Distance(c, candidates[i]) < Distance(c, candidates[best])) best = i;
-  return best;
+  return static_cast<int>(best);
 }
 
 }  // namespace
@@ -54,9 +54,10 @@ std::string SheetSizeRefusal(int width, int height) {
          sizes(UpperHalfSizeAt) + ".";
 }
 
-ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, const AnticMode& mode,
                              const ColourRegisters& colours) {
-  if (mode != DisplayMode::Font) return colours;
+  if (PixelValues(mode) != 2) return colours;
+  const int paper = CellRegisters(mode, false)[0], ink = CellRegisters(mode, false)[1];
   // The two colours and how many pixels of the upper half each covers.
   std::array<ui::Pixel, 2> colour{};
   std::array<long, 2> count{};
@@ -77,39 +78,31 @@ ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, Displ
   }
   if (found != 2) return colours;
   const Colour first = ui::FromPixel(colour[0]), second = ui::FromPixel(colour[1]);
-  const Colour lum = Opaque(colours.Display(kLum)), bak = Opaque(colours.Display(kBak));
+  const Colour lum = Opaque(colours.Display(ink)), bak = Opaque(colours.Display(paper));
   if ((first == lum && second == bak) || (first == bak && second == lum)) return colours;
   ColourRegisters read = colours;
   const bool firstIsPaper = count[0] >= count[1];
-  read[kBak].display = firstIsPaper ? first : second;
-  read[kLum].display = firstIsPaper ? second : first;
+  read[paper].display = firstIsPaper ? first : second;
+  read[ink].display = firstIsPaper ? second : first;
   return read;
 }
 
-RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, const AnticMode& mode,
                       const ColourRegisters& colours) {
   RawFont font{};
   const int s = SheetFactor(scaleIndex);
   const int cell = 8 * s;
-  const std::array<Colour, 2> fontColours{colours.Display(kBak), colours.Display(kLum)};
-  const std::array<Colour, 4> gfxColours{
-      colours.Display(PairRegister(0)), colours.Display(PairRegister(1)),
-      colours.Display(PairRegister(2)), colours.Display(PairRegister(3))};
+  const int bits = mode.bitsPerPixel;  // and sheet pixels across a pixel
+  const std::array<Colour, 4> all = CellColours(mode, colours, false);
+  const std::span<const Colour> candidates(all.data(), static_cast<std::size_t>(PixelValues(mode)));
   for (int g = 0; g < kGlyphs; ++g) {
     const int gx = (g % kSheetColumns) * cell;
     const int gy = (g / kSheetColumns) * cell;
     for (int py = 0; py < 8; ++py) {
       int byte = 0;
-      if (mode == DisplayMode::Gfx) {
-        for (int pair = 0; pair < 4; ++pair) {
-          const Colour c = MeanColour(sheet, gx + 2 * pair * s, gy + py * s, 2 * s, s);
-          byte |= Nearest(c, gfxColours) << (6 - 2 * pair);
-        }
-      } else {
-        for (int px = 0; px < 8; ++px) {
-          const Colour c = MeanColour(sheet, gx + px * s, gy + py * s, s, s);
-          byte |= Nearest(c, fontColours) << (7 - px);
-        }
+      for (int px = 0; px < 8; px += bits) {
+        const Colour c = MeanColour(sheet, gx + px * s, gy + py * s, bits * s, s);
+        byte |= Nearest(c, candidates) << (8 - bits - px);
       }
       font[static_cast<std::size_t>(8 * g + py)] = static_cast<std::uint8_t>(byte);
     }
@@ -117,7 +110,7 @@ RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode 
   return font;
 }
 
-SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
+SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
                         const ColourRegisters& colours) {
   SheetFont result;
   const DecodedPicture picture = DecodePicture(bytes, [](int width, int height) {

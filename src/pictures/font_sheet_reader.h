@@ -8,6 +8,7 @@
 
 #include "pictures/sheet_layout.h"
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "ui/pixel_canvas.h"
 
@@ -32,19 +33,19 @@ std::string SheetSizeRefusal(int width, int height);
 // pixels. FONT: a pixel nearer the LUM display colour than the BAK one is set. GFX: each wide
 // pixel takes the pair value of the nearest of the BAK, PF0, PF1 and PF2 display colours. A tie
 // goes to the lower value. The picture must have the scale's sheet size, or its upper half's.
-RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, const AnticMode& mode,
                       const ColourRegisters& colours);
 
 // The colours a sheet is read in. A FONT sheet of exactly two colours that are not those of LUM
 // and BAK (black ink on white paper, say) is read with the colour covering more pixels of its
 // upper half as BAK and the other as LUM, of equal ones the first met as BAK; anything else is
 // read in the colours given.
-ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, DisplayMode mode,
+ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, const AnticMode& mode,
                              const ColourRegisters& colours);
 
 // A PNG or BMP file of a sheet, or of its upper half alone, at any scale, the scale found from
 // its size, read as above in the colours SheetColours gives.
-SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, DisplayMode mode,
+SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
                         const ColourRegisters& colours);
 
 }  // namespace gw

@@ -12,34 +12,49 @@ namespace gw {
 
 namespace {
 
-constexpr int kCell = 8;         // screen pixels of a cell, across and down
-constexpr int kFontColours = 2;  // BAK and LUM
-constexpr int kGfxColours = 4;   // BAK, PF0, PF1, PF2
+constexpr int kCell = 8;         // glyph rows of a cell; glyph pixels across at one bit a pixel
+constexpr int kMostColours = 4;  // pixel values of a cell
 constexpr std::uint64_t kAllSet = ~std::uint64_t{0};
 
 std::string Size(int width, int height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// The narrowest cell at scale 1: 8 picture pixels, or 4 for GFX read one picture pixel per wide
-// pixel.
-int NarrowestCell(DisplayMode mode) {
-  return mode == DisplayMode::Gfx ? kCell / 2 : kCell;
+// Glyph pixels across a cell.
+int CellPixels(const AnticMode& mode) {
+  return kCell / mode.bitsPerPixel;
+}
+// A cell at scale 1: its screen pixels across and its scan lines down.
+int CellWidth(const AnticMode& mode) {
+  return CellPixels(mode) * mode.pixelWidth;
+}
+int CellHeight(const AnticMode& mode) {
+  return mode.glyphHeight;
+}
+// The narrowest cell at scale 1: a cell's width, or, in a mode of wide pixels, one picture
+// pixel per glyph pixel (GFX: 4).
+int NarrowestCell(const AnticMode& mode) {
+  return CellPixels(mode);
 }
 
 // What refuses a picture by its size alone, before its pixels are looked at; empty when a
 // screen may be that size.
-std::string SizeRefusal(int width, int height, DisplayMode mode) {
+std::string SizeRefusal(int width, int height, const AnticMode& mode) {
   if (width > kScreenMaxWidth || height > kScreenMaxHeight)
     return "The picture is " + Size(width, height) + " pixels; a screen picture is at most " +
            Size(kViewColumns, kViewRows) + " cells, " + Size(kScreenMaxWidth, kScreenMaxHeight) +
            " pixels at scale " + std::to_string(kScreenScales) + ".";
-  if (width % NarrowestCell(mode) == 0 && height % kCell == 0) return "";
-  std::string why = "The picture is " + Size(width, height) + " pixels, not whole cells of " +
-                    (mode == DisplayMode::Gfx ? "8x8 or 4x8" : "8x8") + " pixels; ";
-  const int fitWidth = std::min(width - width % kCell, kViewColumns * kCell);
-  const int fitHeight = std::min(height - height % kCell, kViewRows * kCell);
-  if (fitWidth == 0 || fitHeight == 0) return why + "a cell is 8x8 pixels.";
+  const int cellWidth = CellWidth(mode), cellHeight = CellHeight(mode);
+  if (width % NarrowestCell(mode) == 0 && height % cellHeight == 0) return "";
+  const std::string cell = Size(cellWidth, cellHeight);
+  std::string why =
+      "The picture is " + Size(width, height) + " pixels, not whole cells of " + cell +
+      (NarrowestCell(mode) != cellWidth ? " or " + Size(NarrowestCell(mode), cellHeight)
+                                        : std::string()) +
+      " pixels; ";
+  const int fitWidth = std::min(width - width % cellWidth, kViewColumns * cellWidth);
+  const int fitHeight = std::min(height - height % cellHeight, kViewRows * cellHeight);
+  if (fitWidth == 0 || fitHeight == 0) return why + "a cell is " + cell + " pixels.";
   return why + "the largest screen picture within it is " + Size(fitWidth, fitHeight) + ".";
 }
 
@@ -111,34 +126,36 @@ ScreenRead Refused(std::string why) {
 
 }  // namespace
 
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
+ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
                              const ColourRegisters& base) {
   const int width = picture.Width(), height = picture.Height();
-  const bool gfx = mode == DisplayMode::Gfx;
   if (width <= 0 || height <= 0) return Refused("The picture has no pixels.");
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
     return Refused(std::move(why));
 
-  const int most = gfx ? kGfxColours : kFontColours;
+  const int most = PixelValues(mode);
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
     return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
-                   (gfx ? "GFX" : "FONT") + " mode has at most " + std::to_string(most) + ".");
+                   mode.name + " mode has at most " + std::to_string(most) + ".");
 
   ScreenRead read;
+  const int cellHeight = CellHeight(mode);
   for (int s = kScreenScales; s >= 1; --s)
-    if (height % (kCell * s) == 0 && width % (NarrowestCell(mode) * s) == 0 &&
+    if (height % (cellHeight * s) == 0 && width % (NarrowestCell(mode) * s) == 0 &&
         (s == 1 || BoxesOneColour(picture, s, s))) {
       read.scale = s;
       break;
     }
   const int s = read.scale;
-  // GFX: a wide pixel is two screen pixels across when every one is whole and the cells fit.
-  read.wholePixel = gfx && !(width % (kCell * s) == 0 && BoxesOneColour(picture, 2 * s, s));
-  const int cellWidth = (read.wholePixel ? kCell / 2 : kCell) * s;
+  // A wide pixel is its screen pixels across when every one is whole and the cells fit (GFX:
+  // two).
+  read.wholePixel = mode.pixelWidth > 1 && !(width % (CellWidth(mode) * s) == 0 &&
+                                             BoxesOneColour(picture, mode.pixelWidth * s, s));
+  const int cellWidth = (read.wholePixel ? NarrowestCell(mode) : CellWidth(mode)) * s;
   read.columns = width / cellWidth;
-  read.rows = height / (kCell * s);
+  read.rows = height / (cellHeight * s);
   if (read.columns > kViewColumns || read.rows > kViewRows) {
     const char* reading =
         read.wholePixel
@@ -147,15 +164,17 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
     return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
                    Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
                    "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
-                   Size(kViewColumns * cellWidth, kViewRows * kCell * s) + " pixels so read.");
+                   Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
   }
 
-  // Registers by pixel count: BAK, then LUM (FONT) or PF0, PF1, PF2 (GFX).
+  // Registers by pixel count, as the mode draws the values of a normal cell: BAK, then LUM
+  // (FONT) or PF0, PF1, PF2 (GFX).
   Screen screen;
   screen.colours = base;
-  std::array<ui::Pixel, kGfxColours> pixelOf{};  // by bit or pair value
+  const std::array<int, 4>& registers = CellRegisters(mode, false);
+  std::array<ui::Pixel, kMostColours> pixelOf{};  // by pixel value
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const int reg = i == 0 ? kBak : gfx ? PairRegister(static_cast<int>(i)) : kLum;
+    const int reg = registers[i];
     const int value = NearestAtariValue(ui::FromPixel(colours[i].pixel));
     screen.colours[reg] = {value, AtariColour(value)};
     pixelOf[i] = colours[i].pixel;
@@ -166,20 +185,19 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
     return 0;
   };
 
-  // One cell's eight row bytes, row 0 in the top byte, from one picture pixel per screen pixel.
+  // One cell's eight row bytes, row 0 in the top byte, from the first picture pixel of each
+  // glyph pixel.
+  const int step = (read.wholePixel ? 1 : mode.pixelWidth) * s;  // picture pixels a glyph pixel
+  const int lineStep = cellHeight / kCell * s;                   // picture rows a glyph row
   const auto cellBits = [&](int column, int row) {
     std::uint64_t bits = 0;
-    const int left = column * cellWidth, top = row * kCell * s;
+    const int left = column * cellWidth, top = row * cellHeight * s;
     for (int py = 0; py < kCell; ++py) {
-      const ui::Pixel* line =
-          picture.Data() + static_cast<std::size_t>(top + py * s) * static_cast<std::size_t>(width);
+      const ui::Pixel* line = picture.Data() + static_cast<std::size_t>(top + py * lineStep) *
+                                                   static_cast<std::size_t>(width);
       int byte = 0;
-      if (gfx) {
-        const int step = read.wholePixel ? s : 2 * s;
-        for (int pair = 0; pair < 4; ++pair) byte = byte << 2 | valueOf(line[left + pair * step]);
-      } else {
-        for (int px = 0; px < kCell; ++px) byte = byte << 1 | valueOf(line[left + px * s]);
-      }
+      for (int px = 0; px < CellPixels(mode); ++px)
+        byte = byte << mode.bitsPerPixel | valueOf(line[left + px * step]);
       bits = bits << 8 | static_cast<std::uint64_t>(byte);
     }
     return bits;
@@ -192,7 +210,8 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
       int cell = 0;
       if (const auto same = codes.find(bits); same != codes.end()) {
         cell = same->second;
-      } else if (const auto inverse = gfx ? codes.end() : codes.find(bits ^ kAllSet);
+      } else if (const auto inverse =
+                     InverseFlipsPixels(mode) ? codes.find(bits ^ kAllSet) : codes.end();
                  inverse != codes.end() && inverse->second != 0) {
         cell = inverse->second + kViewInverseOffset;
       } else {
@@ -212,10 +231,10 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
   return read;
 }
 
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
+ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
                              const ColourRegisters& base) {
   const DecodedPicture picture = DecodePicture(
-      bytes, [mode](int width, int height) { return SizeRefusal(width, height, mode); });
+      bytes, [&mode](int width, int height) { return SizeRefusal(width, height, mode); });
   if (!picture) return Refused(picture.error);
   return ScreenFromPicture(picture.pixels, mode, base);
 }

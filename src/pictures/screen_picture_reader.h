@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stores/colour_registers.h"
+#include "stores/display_mode.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
 #include "ui/pixel_canvas.h"
@@ -53,12 +54,12 @@ struct ScreenRead {
 // the map from the top-left, the rest of it empty; unused glyphs are clear. Refused, with the
 // reason: a size of no whole cells, more than 60 x 40 cells, more than 2 (FONT) or 4 (GFX)
 // colours, more than 128 glyphs.
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, DisplayMode mode,
+ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
                              const ColourRegisters& base);
 
 // The same from a PNG or BMP file, decoded as a font sheet's picture is; a picture larger than
 // any screen is refused before its pixels are decoded.
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, DisplayMode mode,
+ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
                              const ColourRegisters& base);
 
 }  // namespace gw

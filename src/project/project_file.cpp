@@ -16,7 +16,6 @@ constexpr const char* kOpenTitle = "Open project (.proj)";
 constexpr const char* kPatterns = "Project (*.proj)|*.proj|All files (*.*)|*.*";
 constexpr const char* kEnding = ".proj";
 constexpr const char* kDefaultName = "default.proj";
-constexpr const char* kSaveAsMode = "zapiszjako";
 
 void ShowProjectName(App& app) {
   app.gui.SetStatusText(app.st.mainWindow, mw::kProjectField,
@@ -56,13 +55,13 @@ void ShowProject(App& app, const Project& project) {
   ShowFontName(app);
 }
 
-void SaveProject(App& app, const std::string& mode) {
+void SaveProject(App& app, ProjectSave how) {
   AppState& st = app.st;
   std::string name = st.projectPath;
-  if (mode == kSaveAsMode || st.projectPath.empty()) {
+  if (how == ProjectSave::SaveAs || st.projectPath.empty()) {
     // Work brought back after a crash is offered under the name of the project it came from.
     const std::string& known = st.projectPath.empty() ? st.restoredProjectPath : st.projectPath;
-    const std::string offered = mode == kSaveAsMode || !known.empty() ? known : kDefaultName;
+    const std::string offered = how == ProjectSave::SaveAs || !known.empty() ? known : kDefaultName;
     name = app.dialogs.SaveFile({kSaveTitle, offered, kPatterns, 0}).path;
   }
   if (name.empty()) return;

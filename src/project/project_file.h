@@ -19,11 +19,14 @@ LoadResult LoadProjectFromFile(App& app, const std::string& path);
 // slot 1 current in its own colours, the colour panel, the font number and name shown. The
 // caller redraws.
 void ShowProject(App& app, const Project& project);
-// Saves the project: mode "zapiszjako" always asks for a name; any other mode saves into
-// ProjectPath when one is known, else asks. The dialog offers ProjectPath, or while that is
+// The two ways of saving a project: into the known file, or always under a name asked for.
+enum class ProjectSave { Save, SaveAs };
+
+// Saves the project: SaveAs always asks for a name; Save saves into ProjectPath when one is
+// known, else asks. The dialog offers ProjectPath, or while that is
 // empty the project restored work came from, else "default.proj" for Save. ".proj" is
 // appended unless the name ends with it.
 // A file that cannot be written gets an "Error!" box and ProjectPath stays as it was.
-void SaveProject(App& app, const std::string& mode);
+void SaveProject(App& app, ProjectSave how);
 
 }  // namespace gw

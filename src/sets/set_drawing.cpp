@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "font/mask_drawing.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -36,15 +38,22 @@ Colour DisplayOf(const AppState& st, int reg) {
 }
 
 // The colour of each of the eight columns of glyph row y as the display mode reads it: one per
-// pixel in FONT mode, the pair's colour on both of its columns in GFX mode.
+// pixel of one bit (FONT), a pair's colour on both of its columns (GFX).
 std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) {
+  const AnticMode& mode = ModeOf(st.displayMode);
+  const std::array<int, 4>& reg = CellRegisters(mode, false);
   std::array<Colour, 8> c{};
-  if (st.displayMode == DisplayMode::Font) {
-    for (int x = 0; x < 8; ++x) c[x] = DisplayOf(st, PixelRegister(g.Get(x, y)));
+  if (mode.bitsPerPixel == 1) {
+    for (int x = 0; x < 8; ++x) c[x] = DisplayOf(st, reg[g.Get(x, y) == 1 ? 1 : 0]);
   } else {
-    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = DisplayOf(st, PairRegister(g.Pair(x, y)));
+    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = DisplayOf(st, reg[g.Pair(x, y) & 3]);
   }
   return c;
+}
+
+// True when the set pictures show the mask form: GFX Mask, a form of pixel pairs.
+bool MaskForm(const AppState& st) {
+  return ModeOf(st.displayMode).bitsPerPixel == 2 && st.drawMode == DrawMode::Mask;
 }
 
 // A glyph of the current slot with every pixel kScale x kScale (so every GFX pair 2 kScale
@@ -64,8 +73,9 @@ void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int 
 // GFX Mask form: the next slot's glyph beneath (slots 1-8 only), translucent and crossed.
 void DrawMaskGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   const int slot = st.currentSlot;
+  const std::array<int, 4>& reg = CellRegisters(ModeOf(st.displayMode), false);
   std::array<Colour, 4> pairs{};
-  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, PairRegister(v));
+  for (int v = 0; v < 4; ++v) pairs[v] = DisplayOf(st, reg[static_cast<std::size_t>(v)]);
   DrawMaskPairs<20, 10>(canvas, st.fonts.Glyph(slot, code),
                         slot + 1 < kSlots ? &st.fonts.Glyph(slot + 1, code) : nullptr, pairs, cx,
                         cy);
@@ -85,7 +95,7 @@ void DrawSmallSet(ui::PixelCanvas& canvas, const AppState& st, const SetCells& c
 
 void DrawSetGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int cx, int cy) {
   if (!IsGlyphCode(code)) return;
-  if (st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask)
+  if (MaskForm(st))
     DrawMaskGlyph(canvas, st, code, cx, cy);
   else
     DrawScaledGlyph<10>(canvas, st, code, cx, cy);
@@ -99,7 +109,7 @@ void DrawSetEditor(ui::PixelCanvas& canvas, const AppState& st) {
   canvas.FillBox(kEditorSize, 0, canvas.Width() - kEditorSize, canvas.Height(), kBlack);
   canvas.FillBox(0, kEditorSize, kEditorSize, canvas.Height() - kEditorSize, kBlack);
   canvas.FillBox(0, 0, 1, 1, kBlack);
-  const bool mask = st.displayMode == DisplayMode::Gfx && st.drawMode == DrawMode::Mask;
+  const bool mask = MaskForm(st);
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k) {
     const int cx = kEditorCell * (k % 5), cy = kEditorCell * (k / 5);

@@ -9,7 +9,7 @@ namespace gw {
 
 namespace {
 
-struct SetFileKind {
+struct SetFileText {
   const char* loadTitle;
   const char* saveTitle;
   const char* patterns;
@@ -17,8 +17,8 @@ struct SetFileKind {
   const char* wrongKind;
 };
 
-// By mode 1 (.set), 2 (.sets), 3 (.bin, save only).
-const SetFileKind kKinds[] = {
+// By kind: .set, .sets, .bin (saved only).
+const SetFileText kTexts[] = {
     {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set",
      "This file is not GWR set data!"},
     {"Load sets (.sets)", "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*",
@@ -27,6 +27,18 @@ const SetFileKind kKinds[] = {
      nullptr},
 };
 
+bool Loads(SetFileKind kind) {
+  return kind == SetFileKind::OneSet || kind == SetFileKind::AllSets;
+}
+
+bool Saves(SetFileKind kind) {
+  return Loads(kind) || kind == SetFileKind::SetBin;
+}
+
+const SetFileText& TextOf(SetFileKind kind) {
+  return kTexts[static_cast<int>(kind)];
+}
+
 }  // namespace
 
 std::string SetFileNameToSave(const std::string& name, int patternIndex,
@@ -34,31 +46,32 @@ std::string SetFileNameToSave(const std::string& name, int patternIndex,
   return patternIndex != 0 ? name : WithEnding(name, ending);
 }
 
-void LoadSetFile(App& app, int mode) {
-  if (mode != 1 && mode != 2) return;
-  const SetFileKind& kind = kKinds[mode - 1];
-  const ui::FileAnswer answer = app.dialogs.OpenFile({kind.loadTitle, "", kind.patterns, 0});
+void LoadSetFile(App& app, SetFileKind kind) {
+  if (!Loads(kind)) return;
+  const SetFileText& text = TextOf(kind);
+  const ui::FileAnswer answer = app.dialogs.OpenFile({text.loadTitle, "", text.patterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  LoadSetsFromFile(app, mode, answer.path);
+  LoadSetsFromFile(app, kind, answer.path);
 }
 
-LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path) {
-  if (mode != 1 && mode != 2) return LoadResult::Unreadable;
-  const SetFileKind& kind = kKinds[mode - 1];
-  const auto bytes = ReadFileStart(path, mode == 1 ? kSetFileSize : kAllSetsFileSize);
+LoadResult LoadSetsFromFile(App& app, SetFileKind kind, const std::string& path) {
+  if (!Loads(kind)) return LoadResult::Unreadable;
+  const SetFileText& text = TextOf(kind);
+  const bool one = kind == SetFileKind::OneSet;
+  const auto bytes = ReadFileStart(path, one ? kSetFileSize : kAllSetsFileSize);
   if (!bytes) return LoadResult::Unreadable;
-  if (mode == 1) {
+  if (one) {
     const auto cells = DecodeSetFile(*bytes);
     if (!cells) {
-      app.dialogs.Message("Error!", kind.wrongKind);
+      app.dialogs.Message("Error!", text.wrongKind);
       return LoadResult::Refused;
     }
     app.st.sets.Set(app.st.currentSet) = *cells;
   } else {
     const auto sets = DecodeAllSetsFile(*bytes);
     if (!sets) {
-      app.dialogs.Message("Error!", kind.wrongKind);
+      app.dialogs.Message("Error!", text.wrongKind);
       return LoadResult::Refused;
     }
     app.st.sets = *sets;
@@ -67,18 +80,18 @@ LoadResult LoadSetsFromFile(App& app, int mode, const std::string& path) {
   return LoadResult::Loaded;
 }
 
-void SaveSetFile(App& app, int mode) {
-  if (mode < 1 || mode > 3) return;
-  const SetFileKind& kind = kKinds[mode - 1];
-  const ui::FileAnswer answer = app.dialogs.SaveFile({kind.saveTitle, "", kind.patterns, 0});
+void SaveSetFile(App& app, SetFileKind kind) {
+  if (!Saves(kind)) return;
+  const SetFileText& text = TextOf(kind);
+  const ui::FileAnswer answer = app.dialogs.SaveFile({text.saveTitle, "", text.patterns, 0});
   app.st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const std::string path = SetFileNameToSave(answer.path, answer.patternIndex, kind.ending);
+  const std::string path = SetFileNameToSave(answer.path, answer.patternIndex, text.ending);
   AppState& st = app.st;
   std::vector<std::uint8_t> bytes;
-  if (mode == 1) {
+  if (kind == SetFileKind::OneSet) {
     bytes = EncodeSetFile(st.sets.Set(st.currentSet));
-  } else if (mode == 2) {
+  } else if (kind == SetFileKind::AllSets) {
     bytes = EncodeAllSetsFile(st.sets);
   } else {
     PackFont(st.fonts, -1, st.currentSlot, st.rawFont);

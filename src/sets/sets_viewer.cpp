@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "context/main_window.h"
+#include "context/routes.h"
 #include "sets/set_drawing.h"
 
 namespace gw {
@@ -33,6 +35,13 @@ void StripMouse(App& app, const ui::Event& e) {
   app.gui.SetText(st.mainWindow, mw::kSetLabel, std::to_string(st.currentSet));
   RedrawAll(app);
 }
+
+enum class ViewerAction { Scroll, PickSet };
+
+constexpr Route<ViewerAction> kRoutes[] = {
+    {RouteFrom::Widget, sv::kScrollBar, ViewerAction::Scroll},
+    {RouteFrom::Canvas, sv::kStrip, ViewerAction::PickSet},
+};
 
 }  // namespace
 
@@ -95,15 +104,24 @@ ui::Reply SetsViewerEvent(App& app, const ui::Event& e) {
     st.setsViewer = 0;
     return ui::Reply::Close;
   }
-  if (e.kind == ui::EventKind::Widget && e.id == sv::kScrollBar) {
-    st.viewerFirstSet =
-        std::clamp(app.gui.Selected(st.setsViewer, sv::kScrollBar), 1, kLastFirstSet);
-    ShowLabels(app);
-    DrawSetsViewerWindow(app);
-  } else if (ui::IsMouseEvent(e.kind) && e.id == sv::kStrip) {
-    StripMouse(app, e);
+  const Route<ViewerAction>* route = FindRoute(kRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  switch (route->action) {
+    case ViewerAction::Scroll:
+      st.viewerFirstSet =
+          std::clamp(app.gui.Selected(st.setsViewer, sv::kScrollBar), 1, kLastFirstSet);
+      ShowLabels(app);
+      DrawSetsViewerWindow(app);
+      break;
+    case ViewerAction::PickSet:
+      StripMouse(app, e);
+      break;
   }
   return ui::Reply::Continue;
+}
+
+std::vector<RouteId> SetsViewerRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 void DrawSetsViewerWindow(App& app) {

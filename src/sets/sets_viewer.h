@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "context/app.h"
+#include "context/routes.h"
 
 namespace gw {
 
@@ -22,6 +25,8 @@ void OpenSetsViewer(App& app);
 // shown; the left button held alone on the strip makes the set under the mouse the current set
 // (after ClickSkip has run out; PaintGuard plays no part).
 ui::Reply SetsViewerEvent(App& app, const ui::Event& event);
+// The IDs of the viewer's table of routes.
+std::vector<RouteId> SetsViewerRouteIds();
 
 // Repaints the strip while the viewer is open; does nothing while it is closed.
 void DrawSetsViewerWindow(App& app);

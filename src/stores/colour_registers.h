@@ -10,9 +10,6 @@ namespace gw {
 enum RegisterIndex { kLum = 1, kBak = 2, kPf0 = 3, kPf1 = 4, kPf2 = 5, kPf3 = 6 };
 constexpr int kRegisters = 6;
 
-// FONT reads one bit per pixel (LUM on BAK); GFX reads pixel pairs as BAK, PF0, PF1, PF2.
-enum class DisplayMode { Font = 0, Gfx = 1 };
-
 struct ColourRegister {
   int value = 0;       // Atari colour: hue in the high nibble, luminance in the low
   Colour display = 0;  // what the canvases draw with
@@ -45,16 +42,6 @@ struct ButtonRegisters {
   int keptLeft = kPf0;
   int keptRight = kBak;
 };
-
-// The register that draws a GFX pixel pair of value v (0-3); inverse glyphs take PF3 for 3.
-constexpr int PairRegister(int v, bool inverse = false) {
-  constexpr int normal[] = {kBak, kPf0, kPf1, kPf2};
-  return v == 3 && inverse ? kPf3 : normal[v & 3];
-}
-// The register that draws a FONT pixel (0 or 1); inverse glyphs swap LUM and BAK.
-constexpr int PixelRegister(int pixel, bool inverse = false) {
-  return (pixel == 1) != inverse ? kLum : kBak;
-}
 
 constexpr std::array<int, kRegisters + 1> kStartValues = {0, 14, 0, 24, 184, 134, 68};
 constexpr std::array<Colour, kRegisters + 1> kStartDisplay = {

@@ -8,6 +8,7 @@
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "formats/atari_program.h"
+#include "stores/display_mode.h"
 #include "view/emulator.h"
 
 namespace gw {
@@ -22,7 +23,7 @@ std::optional<std::vector<std::uint8_t>> ProgramOrReport(App& app) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   AtariProgram program =
-      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, st.displayMode, st.colours);
+      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ModeOf(st.displayMode), st.colours);
   if (!program.error.empty()) {
     app.dialogs.Message("Error!", program.error);
     return std::nullopt;

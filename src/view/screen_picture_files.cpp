@@ -4,6 +4,7 @@
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/screen_picture.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -29,8 +30,9 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
-      ScreenOf(st), st.displayMode, region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes =
+      EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
+                          PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return;
@@ -46,7 +48,7 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, kMaxScreenFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const ScreenRead read = ReadScreenPicture(*bytes, st.displayMode, st.colours);
+  const ScreenRead read = ReadScreenPicture(*bytes, ModeOf(st.displayMode), st.colours);
   if (!read.screen) {
     app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
     return;

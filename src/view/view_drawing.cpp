@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sets/set_drawing.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -14,16 +15,13 @@ constexpr Colour kGridColour = Rgb(48, 48, 48);
 constexpr Colour kFrameColour = Rgb(255, 255, 255);
 constexpr int kScale = 2;  // canvas pixels per glyph pixel
 
-// The colours of a glyph pixel (FONT, index 0/1) or pixel pair (GFX, index 0-3), normal or
-// inverse, in the current display colours.
+// The colours of the pixel values 0-3 of a normal or inverse cell, in the current display mode
+// and display colours.
 using ColourTable = std::array<Colour, 4>;
 
 ColourTable TableFor(const AppState& st, bool inverse) {
-  ColourTable t{};
-  for (int v = 0; v < 4; ++v)
-    t[v] = Opaque(st.colours.Display(st.displayMode == DisplayMode::Font
-                                         ? PixelRegister(v & 1, inverse)
-                                         : PairRegister(v, inverse)));
+  ColourTable t = CellColours(ModeOf(st.displayMode), st.colours, inverse);
+  for (Colour& c : t) c = Opaque(c);
   return t;
 }
 
@@ -37,14 +35,15 @@ void DrawViewGlyph(ui::PixelCanvas& canvas, const AppState& st, const ColourTabl
   const int right = std::min(width, x0 + kViewCellSize);
   if (left >= right || y0 >= height || y0 + kViewCellSize <= 0) return;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, glyph);
-  const bool font = st.displayMode == DisplayMode::Font;
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   for (int y = 0; y < 8; ++y) {
     std::array<ui::Pixel, 8> row{};
     for (int x = 0; x < 8; ++x) {
-      const int pixel = g.Get(x, y) == 1 ? 1 : 0;
-      const int pairLeft = g.Get(x & ~1, y) == 1 ? 2 : 0;
-      const int pairRight = g.Get(x | 1, y) == 1 ? 1 : 0;
-      row[x] = ui::ToPixel(colours[font ? pixel : pairLeft + pairRight]);
+      // The value of the pixel that covers column x: its columns from the first, left bit high.
+      int value = 0;
+      for (int c = x - x % bitsPerPixel; c < x - x % bitsPerPixel + bitsPerPixel; ++c)
+        value = value << 1 | (g.Get(c, y) == 1 ? 1 : 0);
+      row[x] = ui::ToPixel(colours[static_cast<std::size_t>(value)]);
     }
     for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
       if (r < 0 || r >= height) continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/file_kinds.h"
+#include "context/routes.h"
 #include "sets/set_drawing.h"
 #include "view/atari_run.h"
 #include "view/screen_picture_files.h"
@@ -124,89 +125,116 @@ void OpenExport(App& app) {
   OpenViewExport(app, {at.x + kBesideEditor, at.y + kBesideEditor});
 }
 
-ui::Reply MenuItem(App& app, int item) {
+// What the menu items, widgets and canvas of the editor do.
+enum class EditorAction {
+  Load,
+  Save,
+  OpenExport,
+  SaveAtariProgram,
+  RunInEmulator,
+  SaveScreenPicture,
+  ImportScreenPicture,
+  Close,
+  Clear,
+  Fill,
+  ToggleGrid,
+  ToggleSetDraw,
+  ToggleOnTop,
+  GridFromBox,
+  SetDrawFromBox,
+  OnTopFromBox,
+  Paint,
+};
+
+constexpr Route<EditorAction> kRoutes[] = {
+    {RouteFrom::Menu, ve::kLoadItem, EditorAction::Load},
+    {RouteFrom::Menu, ve::kSaveItem, EditorAction::Save},
+    {RouteFrom::Menu, ve::kExportItem, EditorAction::OpenExport},
+    {RouteFrom::Menu, ve::kAtariProgramItem, EditorAction::SaveAtariProgram},
+    {RouteFrom::Menu, ve::kRunEmulatorItem, EditorAction::RunInEmulator},
+    {RouteFrom::Menu, ve::kSaveScreenItem, EditorAction::SaveScreenPicture},
+    {RouteFrom::Menu, ve::kImportScreenItem, EditorAction::ImportScreenPicture},
+    {RouteFrom::Menu, ve::kExitItem, EditorAction::Close},
+    {RouteFrom::Menu, ve::kClearItem, EditorAction::Clear},
+    {RouteFrom::Menu, ve::kFillItem, EditorAction::Fill},
+    {RouteFrom::Menu, ve::kGridItem, EditorAction::ToggleGrid},
+    {RouteFrom::Menu, ve::kSetDrawItem, EditorAction::ToggleSetDraw},
+    {RouteFrom::Menu, ve::kOnTopItem, EditorAction::ToggleOnTop},
+    {RouteFrom::Widget, ve::kGridBox, EditorAction::GridFromBox},
+    {RouteFrom::Widget, ve::kSetDrawBox, EditorAction::SetDrawFromBox},
+    {RouteFrom::Widget, ve::kOnTopBox, EditorAction::OnTopFromBox},
+    {RouteFrom::Widget, ve::kClearButton, EditorAction::Clear},
+    {RouteFrom::Widget, ve::kLoadButton, EditorAction::Load},
+    {RouteFrom::Widget, ve::kSaveButton, EditorAction::Save},
+    {RouteFrom::Canvas, ve::kCanvas, EditorAction::Paint},
+};
+
+ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
   AppState& st = app.st;
   const ui::WindowId w = st.viewEditor;
-  switch (item) {
-    case ve::kLoadItem:
+  switch (action) {
+    case EditorAction::Load:
       LoadViewFile(app);
       break;
-    case ve::kSaveItem:
+    case EditorAction::Save:
       SaveViewFile(app);
       break;
-    case ve::kExportItem:
+    case EditorAction::OpenExport:
       OpenExport(app);
       break;
-    case ve::kAtariProgramItem:
+    case EditorAction::SaveAtariProgram:
       SaveAtariProgram(app);
       break;
-    case ve::kRunEmulatorItem:
+    case EditorAction::RunInEmulator:
       RunInEmulator(app);
       break;
-    case ve::kSaveScreenItem:
+    case EditorAction::SaveScreenPicture:
       SaveScreenPicture(app);
       break;
-    case ve::kImportScreenItem:
+    case EditorAction::ImportScreenPicture:
       ImportScreenPicture(app);
       break;
-    case ve::kExitItem:
+    case EditorAction::Close:
       return Close(app);
-    case ve::kClearItem:
+    case EditorAction::Clear:
       st.view.Clear();
       Draw(app, std::nullopt);
       break;
-    case ve::kFillItem:
+    case EditorAction::Fill:
       // EditedGlyph is -1 while no glyph is edited, which empties the map.
       st.view.Fill(IsViewValue(st.editedGlyph) ? st.editedGlyph : kViewEmpty);
       Draw(app, std::nullopt);
       break;
-    case ve::kGridItem:
+    case EditorAction::ToggleGrid:
       st.viewGrid = Toggled(st.viewGrid);
       app.gui.SetChecked(w, ve::kGridBox, st.viewGrid == kOn);
       Draw(app, std::nullopt);
       break;
-    case ve::kSetDrawItem:
+    case EditorAction::ToggleSetDraw:
       st.viewSetDraw = Toggled(st.viewSetDraw);
       app.gui.SetChecked(w, ve::kSetDrawBox, st.viewSetDraw == kOn);
       Draw(app, std::nullopt);
       break;
-    case ve::kOnTopItem:
+    case EditorAction::ToggleOnTop:
       SetOnTop(app, Toggled(st.viewOnTop));
       app.gui.SetChecked(w, ve::kOnTopBox, st.viewOnTop == kOn);
       break;
-    default:
-      break;
-  }
-  return ui::Reply::Continue;
-}
-
-void WidgetEvent(App& app, int widget) {
-  AppState& st = app.st;
-  const ui::WindowId w = st.viewEditor;
-  switch (widget) {
-    case ve::kClearButton:
-      MenuItem(app, ve::kClearItem);
-      break;
-    case ve::kLoadButton:
-      LoadViewFile(app);
-      break;
-    case ve::kSaveButton:
-      SaveViewFile(app);
-      break;
-    case ve::kGridBox:
+    case EditorAction::GridFromBox:
       st.viewGrid = app.gui.Checked(w, ve::kGridBox) ? kOn : kOff;
       Draw(app, std::nullopt);
       break;
-    case ve::kSetDrawBox:
+    case EditorAction::SetDrawFromBox:
       st.viewSetDraw = app.gui.Checked(w, ve::kSetDrawBox) ? kOn : kOff;
       Draw(app, std::nullopt);
       break;
-    case ve::kOnTopBox:
+    case EditorAction::OnTopFromBox:
       SetOnTop(app, app.gui.Checked(w, ve::kOnTopBox) ? kOn : kOff);
       break;
-    default:
+    case EditorAction::Paint:
+      CanvasMouse(app, e);
       break;
   }
+  return ui::Reply::Continue;
 }
 
 // Files dropped onto the editor: each view file loads into the map as "Load View" does.
@@ -290,23 +318,22 @@ ui::Reply ViewEditorEvent(App& app, const ui::Event& e) {
   switch (e.kind) {
     case ui::EventKind::Close:
       return Close(app);
-    case ui::EventKind::Menu:
-      return MenuItem(app, e.id);
-    case ui::EventKind::Widget:
-      WidgetEvent(app, e.id);
-      break;
     case ui::EventKind::Resize:
       Relayout(app, e.x, e.y);
       Draw(app, std::nullopt);
-      break;
+      return ui::Reply::Continue;
     case ui::EventKind::Drop:
       Dropped(app, e.paths);
-      break;
+      return ui::Reply::Continue;
     default:
-      if (ui::IsMouseEvent(e.kind) && e.id == ve::kCanvas) CanvasMouse(app, e);
       break;
   }
-  return ui::Reply::Continue;
+  const Route<EditorAction>* route = FindRoute(kRoutes, e);
+  return route ? Run(app, route->action, e) : ui::Reply::Continue;
+}
+
+std::vector<RouteId> ViewEditorRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 void DrawViewEditorWindow(App& app) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "context/app.h"
+#include "context/routes.h"
 #include "ui/gui.h"
 
 namespace gw {
@@ -50,6 +53,8 @@ void OpenViewEditor(App& app);
 // right alone empties, the middle alone puts the inverse form (SelectedGlyph + 127); the title
 // names the cell under the mouse. Canvas events do nothing while ClickSkip runs out.
 ui::Reply ViewEditorEvent(App& app, const ui::Event& event);
+// The IDs of the editor's table of routes.
+std::vector<RouteId> ViewEditorRouteIds();
 
 // Repaints the view while the editor is open; does nothing while it is closed.
 void DrawViewEditorWindow(App& app);

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "context/routes.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "view/view_editor.h"
@@ -97,6 +99,27 @@ void UpDownChanged(App& app, const RegionNumber& n) {
   DrawViewEditorWindow(app);
 }
 
+enum class ExportAction { Cancel, SaveChars, SaveBin, RegionField, RegionUpDown };
+
+constexpr Route<ExportAction> kRoutes[] = {
+    {RouteFrom::Widget, vx::kCancelButton, ExportAction::Cancel},
+    {RouteFrom::Widget, vx::kSaveCharsButton, ExportAction::SaveChars},
+    {RouteFrom::Widget, vx::kSaveBinButton, ExportAction::SaveBin},
+    {RouteFrom::Widget, vx::kStartXField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kStartYField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kWidthField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kHeightField, ExportAction::RegionField},
+    {RouteFrom::Widget, vx::kStartXUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kStartYUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kWidthUpDown, ExportAction::RegionUpDown},
+    {RouteFrom::Widget, vx::kHeightUpDown, ExportAction::RegionUpDown},
+};
+
+ui::Reply CloseExport(App& app) {
+  app.st.viewExport = 0;
+  return ui::Reply::Close;
+}
+
 }  // namespace
 
 ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at) {
@@ -138,23 +161,32 @@ void OpenViewExport(App& app, ui::Point at) {
 }
 
 ui::Reply ViewExportEvent(App& app, const ui::Event& e) {
-  if (e.kind == ui::EventKind::Close ||
-      (e.kind == ui::EventKind::Widget && e.id == vx::kCancelButton)) {
-    app.st.viewExport = 0;
-    return ui::Reply::Close;
-  }
-  if (e.kind != ui::EventKind::Widget) return ui::Reply::Continue;
-  if (e.id == vx::kSaveBinButton) {
-    Export(app, kBin, true);
-  } else if (e.id == vx::kSaveCharsButton) {
-    Export(app, kChars, false);
-  } else {
-    for (const RegionNumber& n : kNumbers) {
-      if (e.id == n.field) FieldChanged(app, n);
-      if (e.id == n.upDown) UpDownChanged(app, n);
-    }
+  if (e.kind == ui::EventKind::Close) return CloseExport(app);
+  const Route<ExportAction>* route = FindRoute(kRoutes, e);
+  if (!route) return ui::Reply::Continue;
+  switch (route->action) {
+    case ExportAction::Cancel:
+      return CloseExport(app);
+    case ExportAction::SaveChars:
+      Export(app, kChars, false);
+      break;
+    case ExportAction::SaveBin:
+      Export(app, kBin, true);
+      break;
+    case ExportAction::RegionField:
+      for (const RegionNumber& n : kNumbers)
+        if (e.id == n.field) FieldChanged(app, n);
+      break;
+    case ExportAction::RegionUpDown:
+      for (const RegionNumber& n : kNumbers)
+        if (e.id == n.upDown) UpDownChanged(app, n);
+      break;
   }
   return ui::Reply::Continue;
+}
+
+std::vector<RouteId> ViewExportRouteIds() {
+  return RouteIdsOf(kRoutes);
 }
 
 void ExportViewBin(App& app) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/app.h"
+#include "context/routes.h"
 #include "formats/view_region.h"
 #include "stores/font_store.h"
 #include "stores/view_map.h"
@@ -45,6 +46,8 @@ void OpenViewExport(App& app, ui::Point at);
 // up/down controls change the region and redraw its frame in the view, "Save chars" and
 // "Save bin" export it.
 ui::Reply ViewExportEvent(App& app, const ui::Event& event);
+// The IDs of the export window's table of routes.
+std::vector<RouteId> ViewExportRouteIds();
 
 // Ask for a name and write the region as .bin or .char; nothing at all for an invalid region.
 void ExportViewBin(App& app);

@@ -176,7 +176,7 @@ TEST_F(Recovery, YesBringsBackEveryStoreAndTheSideFilesSettings) {
   // The work is not in the project file: Save asks, offering that file's name.
   EXPECT_EQ(back.projectPath, "");
   EXPECT_EQ(next.Status(mw::kProjectField), "Project: work.proj (work restored, not saved yet)");
-  SaveProject(next.app, "zapisz");
+  SaveProject(next.app, ProjectSave::Save);
   EXPECT_EQ(next.dialogs.asked.back().defaultFile, Path("work.proj"));
 
   // The copy is this program's own now: another start finds nothing to offer, and a normal

@@ -64,6 +64,12 @@ struct PickGui : ui::FakeGui {
       return handler(e);
     });
   }
+  // The items of the source export's list when it last closed.
+  std::vector<std::string> sourceList;
+  void CloseWindow(ui::WindowId w) override {
+    if (Win(w).desc.title == kSourceExportTitle) sourceList = W(w, srcexport::kFormatList).items;
+    FakeGui::CloseWindow(w);
+  }
 };
 
 // The editor without a display, used as a user would: files come through its dialogs.
@@ -263,17 +269,17 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
   cases.push_back({{P("all.sets"), "--set", "7", "--font", font, "-f", "bin"},
                    [=, this](Editor& e, const fs::path& s) {
                      e.Answer(P("all.sets"));
-                     LoadSetFile(e.app, 2);
+                     LoadSetFile(e.app, SetFileKind::AllSets);
                      e.app.st.currentSet = 7;
                      e.Open(LoadFontFile, font);
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   cases.push_back({{P("one.set"), "-f", "bin"}, [=, this](Editor& e, const fs::path& s) {
                      e.Answer(P("one.set"));
-                     LoadSetFile(e.app, 1);
+                     LoadSetFile(e.app, SetFileKind::OneSet);
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   cases.push_back({{P("work.proj"), "--slot", "5", "--set", "4", "-f", "bin"},
                    [=, this](Editor& e, const fs::path& s) {
@@ -281,7 +287,7 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
                      e.ToSlot(5);
                      e.app.st.currentSet = 4;
                      e.Answer(s);
-                     SaveSetFile(e.app, 3);
+                     SaveSetFile(e.app, SetFileKind::SetBin);
                    }});
   // A view region's codes and glyph rows, inverse cells included.
   const ExportRegion region{3, 2, 50, 30};
@@ -357,7 +363,7 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
   cases.push_back({{P("work.proj"), "-f", "proj"}, [=, this](Editor& e, const fs::path& s) {
                      e.Open(LoadProject, P("work.proj"));
                      e.Answer(s);
-                     SaveProject(e.app, "zapiszjako");
+                     SaveProject(e.app, ProjectSave::SaveAs);
                    }});
 
   int n = 0;
@@ -384,6 +390,45 @@ TEST_F(Convert, WritesWhatTheEditorSaves) {
 
 // A picture of a sheet is read as "Import image..." reads it, in the mode and colours given:
 // the font it shows, the same bytes as the editor saves after importing it, in every format.
+// Each row of the source targets is a caption of the export window's list, in the table's order,
+// and a format of the converter, which writes what the window saves for it under the row's
+// ending, lists it in --help and takes a label where the row's tool reads one.
+TEST_F(Convert, EachSourceTargetIsOneRowOfTheWindowAndTheConverter) {
+  const fs::path font = P("level-1.fnt");
+  Editor e;
+  e.Open(LoadFontFile, font);
+  Run({"--help"});
+  const std::string help = out;
+  std::vector<std::string> captions;
+  for (int i = 0; i < kSourceFormats; ++i) {
+    const SourceTarget& t = SourceTargets()[i];
+    SCOPED_TRACE(t.name);
+    captions.push_back(t.caption);
+    const fs::path saved = dir / ("window-" + std::to_string(i) + ".txt");
+    e.SaveText(i, saved);
+    const Bytes window = Read(saved);
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(Converted({font, "-f", t.name}), window);
+    ASSERT_EQ(Run({font, "-f", t.name}), 0) << err;
+    EXPECT_EQ(Read(dir / (std::string("level-1") + t.ending)), window);
+
+    std::string line = std::string("  ") + t.name;
+    line.resize(14, ' ');
+    EXPECT_NE(help.find(line + t.help + " (font input, " + t.ending + ")\n"), std::string::npos);
+
+    // Where the row takes a label, --name replaces the font's, unless the tool keeps the word.
+    if (t.labelled) {
+      EXPECT_EQ(Converted({font, "-f", t.name, "--name", "tiles"}),
+                EncodeSourceText(SourceFieldText(e.app.st.rawFont, i, "tiles")));
+      for (const std::string_view kept : t.keptWords)
+        EXPECT_EQ(Run({font, "-f", t.name, "--name", std::string(kept)}), 2) << kept;
+    } else {
+      EXPECT_EQ(Run({font, "-f", t.name, "--name", "tiles"}), 2);
+    }
+  }
+  EXPECT_EQ(e.gui.sourceList, captions);
+}
+
 TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   const Bytes font = Read(dir / "level-1.fnt");
   struct Case {
@@ -487,7 +532,7 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
     ASSERT_EQ(e.dialogs.asked.size(), 2u);
     EXPECT_EQ(e.dialogs.asked[1].kind, "question");
     e.Answer(dir / "editor.proj");
-    SaveProject(e.app, "zapiszjako");
+    SaveProject(e.app, ProjectSave::SaveAs);
     PackFont(e.app.st.fonts, -1, e.app.st.currentSlot, e.app.st.rawFont);
     e.Open(SaveFontFile, dir / "editor.fnt");
     e.Open(SaveViewFile, dir / "editor.ved");

@@ -14,24 +14,24 @@ SetCells Filled(int value) {
 TEST(SetOperation, CopyPasteAndClear) {
   AppState st;
   st.currentSet = 4;
-  SetOperation(st, kPasteSet);  // before any copy the buffer holds glyph 0 everywhere
+  SetOperation(st, SetOp::Paste);  // before any copy the buffer holds glyph 0 everywhere
   EXPECT_EQ(st.sets.Set(4), Filled(0));
 
   st.sets.Set(4)[7] = 0x41;
-  SetOperation(st, kCopySet);
+  SetOperation(st, SetOp::Copy);
   st.currentSet = 9;
-  SetOperation(st, kPasteSet);
+  SetOperation(st, SetOp::Paste);
   EXPECT_EQ(st.sets.Set(9)[7], 0x41);
   EXPECT_EQ(st.sets.Set(9), st.sets.Set(4));
 
-  SetOperation(st, kClearSet);
+  SetOperation(st, SetOp::Clear);
   EXPECT_EQ(st.sets.Set(9), Filled(-1));
   EXPECT_EQ(st.sets.Set(4)[7], 0x41);
   EXPECT_EQ(st.setCopyBuffer[7], 0x41);
 
   const AppState before = st;
-  SetOperation(st, 5);
-  SetOperation(st, 0);
+  SetOperation(st, static_cast<SetOp>(5));
+  SetOperation(st, static_cast<SetOp>(-1));
   EXPECT_EQ(st.sets.Set(4), before.sets.Set(4));
 }
 
@@ -47,7 +47,7 @@ TEST(SetOperation, ClearBitsEmptiesTheSetsGlyphsInTheCurrentSlotOnly) {
   SetCells& set = st.sets.Set(1);
   for (int k : {0, 3, 12, 24}) set[k] = 5;
   const SetCells kept = set;
-  SetOperation(st, kClearBits);
+  SetOperation(st, SetOp::ClearBits);
   EXPECT_EQ(set, kept);
   EXPECT_EQ(st.fonts.Glyph(2, 5), GlyphGrid{});
   EXPECT_EQ(st.fonts.Glyph(2, 6), full);

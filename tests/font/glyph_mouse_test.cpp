@@ -209,7 +209,7 @@ TEST_F(GlyphMouse, UndoAfterAnOperationLosesTheOperationToo) {
   st.editedGlyph = 0;
   Editor(0, 0, ui::kLeftButton);
   Editor(1, 0, ui::kLeftButton);
-  GlyphOperation(app, kInverseGlyph);  // pushes nothing
+  GlyphOperation(app, GlyphOp::Inverse);  // pushes nothing
   EXPECT_EQ(st.undoCount, 2);
   Undo();
   EXPECT_EQ(Glyph(0), (Rows{0x80, 0, 0, 0, 0, 0, 0, 0}));

@@ -109,7 +109,7 @@ TEST(AtariProgram, RunsAndShowsTheRegionInTheFontAndColours) {
         for (int x = 0; x < kViewColumns; ++x) view.At(x, y) = PatternCell(x, y);
     for (const auto& [at, v] : c.cells) view.At(at.first, at.second) = v;
 
-    const AtariProgram program = EncodeAtariProgram(font, view, c.region, c.mode, colours);
+    const AtariProgram program = EncodeAtariProgram(font, view, c.region, ModeOf(c.mode), colours);
     if (c.error) {
       EXPECT_EQ(program.error, c.error);
       EXPECT_TRUE(program.bytes.empty());

@@ -50,7 +50,7 @@ TEST(ReadFontSheet, ExportedSheetsGiveBackTheFont) {
       for (const Bytes& file : {EncodePng(sheet), EncodeBmp(sheet)}) {
         SCOPED_TRACE("mode " + std::to_string(int(mode)) + " scale x" + std::to_string(scale + 1) +
                      (file[0] == 'B' ? " bmp" : " png"));
-        const SheetFont read = ReadFontSheet(file, mode, st.colours);
+        const SheetFont read = ReadFontSheet(file, ModeOf(mode), st.colours);
         ASSERT_TRUE(read.font) << read.error;
         EXPECT_EQ(read.scaleIndex, scale);
         EXPECT_TRUE(*read.font == font);
@@ -80,7 +80,7 @@ TEST(FontFromSheet, NearestColourOverTheWholeSquare) {
       for (int x = 0; x < sheet.Width(); x += 3)
         sheet.Plot(x, y, sheet.ReadPixel(x, y) == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
     sheet.FillBox(0, 96, sheet.Width(), 96, Rgb(123, 45, 67));
-    EXPECT_TRUE(FontFromSheet(sheet, 2, mode, st.colours) == font);
+    EXPECT_TRUE(FontFromSheet(sheet, 2, ModeOf(mode), st.colours) == font);
   }
 }
 
@@ -94,13 +94,13 @@ TEST(FontFromSheet, TiesGoToTheLowerValue) {
   colours[kPf1].display = Rgb(0, 0, 100);
   colours[kPf2].display = Rgb(0, 100, 100);
   ui::PixelCanvas sheet(256, 64, Rgb(100, 0, 0));  // as near LUM as BAK
-  EXPECT_EQ(FontFromSheet(sheet, 0, DisplayMode::Font, colours)[0], 0);
+  EXPECT_EQ(FontFromSheet(sheet, 0, ModeOf(DisplayMode::Font), colours)[0], 0);
   sheet.FillBox(0, 0, 8, 1, Rgb(0, 50, 50));   // PF0, PF1, BAK and PF2 equally near
   sheet.FillBox(2, 0, 2, 1, Rgb(0, 50, 100));  // PF1 and PF2
   sheet.FillBox(4, 0, 2, 1, Rgb(0, 100, 50));  // PF0 and PF2
-  EXPECT_EQ(FontFromSheet(sheet, 0, DisplayMode::Gfx, colours)[0], 0b00'10'01'00);
+  EXPECT_EQ(FontFromSheet(sheet, 0, ModeOf(DisplayMode::Gfx), colours)[0], 0b00'10'01'00);
   sheet.FillBox(0, 0, 8, 1, Rgb(110, 0, 0));  // nearer LUM
-  EXPECT_EQ(FontFromSheet(sheet, 0, DisplayMode::Font, colours)[0], 0xFF);
+  EXPECT_EQ(FontFromSheet(sheet, 0, ModeOf(DisplayMode::Font), colours)[0], 0xFF);
 }
 
 // Sheets as other tools publish them: the upper half alone (glyphs 0-127) at any scale, and two
@@ -148,7 +148,8 @@ TEST(ReadFontSheet, SheetsFromElsewhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SheetFont read = ReadFontSheet(EncodePng(c.picture), DisplayMode::Font, st.colours);
+    const SheetFont read =
+        ReadFontSheet(EncodePng(c.picture), ModeOf(DisplayMode::Font), st.colours);
     ASSERT_TRUE(read.font) << read.error;
     EXPECT_EQ(read.scaleIndex, c.scaleIndex);
     EXPECT_TRUE(*read.font == c.expected);
@@ -160,13 +161,13 @@ TEST(ReadFontSheet, RefusesSizesNoSheetHasAndNamesThoseThatFit) {
   for (const auto& [w, h] :
        std::vector<std::pair<int, int>>{{256, 65}, {255, 64}, {512, 96}, {128, 32}, {2048, 512}}) {
     const SheetFont read =
-        ReadFontSheet(EncodePng(ui::PixelCanvas(w, h)), DisplayMode::Font, colours);
+        ReadFontSheet(EncodePng(ui::PixelCanvas(w, h)), ModeOf(DisplayMode::Font), colours);
     EXPECT_FALSE(read.font);
     EXPECT_EQ(read.error, "The picture is " + std::to_string(w) + "x" + std::to_string(h) +
                               " pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256, or "
                               "its upper half alone 256x32, 512x64, 768x96 or 1024x128.");
   }
-  const SheetFont notPicture = ReadFontSheet(Bytes(1024, 0), DisplayMode::Font, colours);
+  const SheetFont notPicture = ReadFontSheet(Bytes(1024, 0), ModeOf(DisplayMode::Font), colours);
   EXPECT_FALSE(notPicture.font);
   EXPECT_EQ(notPicture.error, "This file is not a PNG or BMP picture.");
 }

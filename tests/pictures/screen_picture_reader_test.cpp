@@ -161,7 +161,7 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const ScreenRead read = ReadScreenPicture(c.file, c.mode, base);
+    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
     ASSERT_TRUE(read.screen) << read.error;
     EXPECT_EQ(read.scale, c.scale);
     EXPECT_EQ(read.wholePixel, c.narrow);
@@ -201,15 +201,15 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
   const ScreenRead font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
-                                            DisplayMode::Font, base);
+                                            ModeOf(DisplayMode::Font), base);
   ASSERT_TRUE(font.screen) << font.error;
   EXPECT_EQ(font.glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
   for (int x = 0; x < 7; ++x) EXPECT_EQ(font.screen->view.At(x, 0), fontCells[x]) << x;
   EXPECT_EQ(GlyphAt(font.screen->font, 2), full);
 
-  const ScreenRead gfx =
-      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), DisplayMode::Gfx, base);
+  const ScreenRead gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
+                                           ModeOf(DisplayMode::Gfx), base);
   ASSERT_TRUE(gfx.screen) << gfx.error;
   EXPECT_EQ(gfx.glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
@@ -222,13 +222,15 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238)};
   for (int scale = 1; scale <= 4; ++scale) {
-    const ScreenRead read = ScreenFromPicture(
-        Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours), DisplayMode::Font, base);
+    const ScreenRead read =
+        ScreenFromPicture(Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours),
+                          ModeOf(DisplayMode::Font), base);
     ASSERT_TRUE(read.screen) << read.error;
     EXPECT_EQ(read.scale, scale);
     EXPECT_EQ(read.columns, 2);
   }
-  const ScreenRead plain = ScreenFromPicture(ui::PixelCanvas(48, 24), DisplayMode::Font, base);
+  const ScreenRead plain =
+      ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base);
   ASSERT_TRUE(plain.screen);
   EXPECT_EQ(plain.scale, 3);
   EXPECT_EQ(plain.columns, 2);
@@ -288,7 +290,7 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScreenRead read = ReadScreenPicture(c.file, c.mode, base);
+    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
     EXPECT_FALSE(read.screen);
     EXPECT_EQ(read.error, c.error);
   }

@@ -314,7 +314,7 @@ TEST_F(ProjectFiles, TheEndingIsAddedWhateverPatternIsSelected) {
       fs::remove_all(dir);
       fs::create_directories(dir);
       Answer(Path(typed), pattern);
-      SaveProject(app, "zapiszjako");
+      SaveProject(app, ProjectSave::SaveAs);
       EXPECT_EQ(st.projectPath, Path(written));
       EXPECT_TRUE(fs::exists(Path(written)));
     }
@@ -322,12 +322,12 @@ TEST_F(ProjectFiles, TheEndingIsAddedWhateverPatternIsSelected) {
 }
 
 TEST_F(ProjectFiles, ACancelledOrFailedSaveKeepsTheProjectPath) {
-  SaveProject(app, "zapisz");  // cancelled
+  SaveProject(app, ProjectSave::Save);  // cancelled
   EXPECT_EQ(st.projectPath, "");
   EXPECT_TRUE(fs::is_empty(dir));
 
   Answer(Path("missing/work"));
-  SaveProject(app, "zapisz");
+  SaveProject(app, ProjectSave::Save);
   EXPECT_EQ(st.projectPath, "");
   EXPECT_EQ(Status(mw::kProjectField), "Project: ");
   ASSERT_EQ(Messages().size(), 1u);
@@ -337,11 +337,11 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveKeepsTheProjectPath) {
   // A known project whose folder has gone: F5 reports it and keeps the old path.
   fs::create_directories(Path("gone"));
   Answer(Path("gone/p.proj"));
-  SaveProject(app, "zapisz");
+  SaveProject(app, ProjectSave::Save);
   ASSERT_EQ(st.projectPath, Path("gone/p.proj"));
   fs::remove_all(Path("gone"));
   dialogs.asked.clear();
-  SaveProject(app, "zapisz");
+  SaveProject(app, ProjectSave::Save);
   EXPECT_EQ(st.projectPath, Path("gone/p.proj"));
   EXPECT_EQ(Status(mw::kProjectField), "Project: p.proj");
   ASSERT_EQ(dialogs.asked.size(), 1u);
@@ -439,7 +439,7 @@ TEST_F(ProjectFiles, SlotColoursOfTheThreeForms) {
   Answer(Path("oldest.proj"));
   LoadProject(app);
   Answer(Path("resaved.proj"));
-  SaveProject(app, "zapiszjako");
+  SaveProject(app, ProjectSave::SaveAs);
   st.colours[kLum].display = 0;
   Answer(Path("resaved.proj"));
   LoadProject(app);

@@ -104,17 +104,22 @@ struct SetFiles : FileTestApp {};
 TEST_F(SetFiles, DialogsAskWithTheirTitlesAndPatterns) {
   struct Call {
     bool save;
-    int mode;
+    SetFileKind mode;
     const char* kind;
     const char* title;
     const char* patterns;
   };
   const Call calls[] = {
-      {false, 1, "open", "Load set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*"},
-      {false, 2, "open", "Load sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*"},
-      {true, 1, "save", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*"},
-      {true, 2, "save", "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*"},
-      {true, 3, "save", "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*"},
+      {false, SetFileKind::OneSet, "open", "Load set (.set)",
+       "Set (*.set)|*.set|All files (*.*)|*.*"},
+      {false, SetFileKind::AllSets, "open", "Load sets (.sets)",
+       "Sets (*.sets)|*.sets|All files (*.*)|*.*"},
+      {true, SetFileKind::OneSet, "save", "Save set (.set)",
+       "Set (*.set)|*.set|All files (*.*)|*.*"},
+      {true, SetFileKind::AllSets, "save", "Save all sets (.sets)",
+       "Sets (*.sets)|*.sets|All files (*.*)|*.*"},
+      {true, SetFileKind::SetBin, "save", "Save set to bin (.bin)",
+       "Set bin (*.bin)|*.bin|All files (*.*)|*.*"},
   };
   const AppState before = st;
   for (const Call& c : calls) {
@@ -141,21 +146,21 @@ TEST_F(SetFiles, RoundTripsThroughFiles) {
   st.sets.Set(99)[5] = 127;
   const SetStore saved = st.sets;
   Answer(Path("one.set"));
-  SaveSetFile(app, 1);
+  SaveSetFile(app, SetFileKind::OneSet);
   Answer(Path("all.sets"));
-  SaveSetFile(app, 2);
+  SaveSetFile(app, SetFileKind::AllSets);
   EXPECT_EQ(Read(Path("one.set")).size(), 29u);
   EXPECT_EQ(Read(Path("all.sets")).size(), 2504u);
 
   st.sets.Clear();
   st.currentSet = 7;
   Answer(Path("all.sets"));
-  LoadSetFile(app, 2);
+  LoadSetFile(app, SetFileKind::AllSets);
   EXPECT_EQ(st.currentSet, 7);
   for (int n = 1; n <= kSets; ++n) ASSERT_EQ(st.sets.Set(n), saved.Set(n)) << "set " << n;
 
   Answer(Path("one.set"));
-  LoadSetFile(app, 1);
+  LoadSetFile(app, SetFileKind::OneSet);
   EXPECT_EQ(st.sets.Set(7), saved.Set(3));
   EXPECT_EQ(st.clickSkip, 2);
   EXPECT_TRUE(Messages().empty());
@@ -170,11 +175,11 @@ TEST_F(SetFiles, AFileOfTheWrongKindIsRefusedAndChangesNothing) {
   st.sets.Set(1)[4] = 9;
   const SetStore before = st.sets;
   Answer(Path("all.sets"));
-  LoadSetFile(app, 1);
+  LoadSetFile(app, SetFileKind::OneSet);
   Answer(Path("one.set"));
-  LoadSetFile(app, 2);
+  LoadSetFile(app, SetFileKind::AllSets);
   Answer(Path("tiny.set"));
-  LoadSetFile(app, 1);
+  LoadSetFile(app, SetFileKind::OneSet);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Error!: This file is not GWR set data!",
                                                   "Error!: This file is not GWR sets data!",
                                                   "Error!: This file is not GWR set data!"}));
@@ -182,9 +187,9 @@ TEST_F(SetFiles, AFileOfTheWrongKindIsRefusedAndChangesNothing) {
 
   dialogs.asked.clear();
   Answer(Path("missing.set"));  // cannot be opened: silent
-  LoadSetFile(app, 1);
+  LoadSetFile(app, SetFileKind::OneSet);
   Answer(dir.string());  // a folder
-  LoadSetFile(app, 2);
+  LoadSetFile(app, SetFileKind::AllSets);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(st.sets.Set(1), before.Set(1));
 }
@@ -192,7 +197,7 @@ TEST_F(SetFiles, AFileOfTheWrongKindIsRefusedAndChangesNothing) {
 TEST_F(SetFiles, ShortFilesAndStrayBytesLoadSafely) {
   Write(Path("short.set"), Concat(kSetMagic, {0x05, 0xC0}));
   Answer(Path("short.set"));
-  LoadSetFile(app, 1);
+  LoadSetFile(app, SetFileKind::OneSet);
   SetCells expected = Filled(0);
   expected[0] = 5;
   expected[1] = -1;
@@ -201,17 +206,21 @@ TEST_F(SetFiles, ShortFilesAndStrayBytesLoadSafely) {
 
 TEST_F(SetFiles, SavedNamesFollowTheEndingRules) {
   struct NameCase {
-    int mode;
+    SetFileKind mode;
     const char* typed;
     int pattern;
     const char* written;
   };
   const NameCase cases[] = {
-      {1, "level1.Set", 0, "level1.Set"}, {1, "level1", 0, "level1.set"},
-      {1, "level1", 1, "level1"},         {1, "level1.sets", 0, "level1.sets.set"},
-      {2, "all.SETS", 0, "all.SETS"},     {2, "all.set", 0, "all.set.sets"},
-      {2, "all.txt", 1, "all.txt"},       {3, "obj", 0, "obj.bin"},
-      {3, "obj.BIN", 0, "obj.BIN"},
+      {SetFileKind::OneSet, "level1.Set", 0, "level1.Set"},
+      {SetFileKind::OneSet, "level1", 0, "level1.set"},
+      {SetFileKind::OneSet, "level1", 1, "level1"},
+      {SetFileKind::OneSet, "level1.sets", 0, "level1.sets.set"},
+      {SetFileKind::AllSets, "all.SETS", 0, "all.SETS"},
+      {SetFileKind::AllSets, "all.set", 0, "all.set.sets"},
+      {SetFileKind::AllSets, "all.txt", 1, "all.txt"},
+      {SetFileKind::SetBin, "obj", 0, "obj.bin"},
+      {SetFileKind::SetBin, "obj.BIN", 0, "obj.BIN"},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -234,17 +243,17 @@ TEST_F(SetFiles, BinExportIsTheSameInFontAndGfxMode) {
   st.sets.Set(1)[0] = 0x41;
   st.sets.Set(1)[24] = 0x42;
   Answer(Path("font.bin"));
-  SaveSetFile(app, 3);
+  SaveSetFile(app, SetFileKind::SetBin);
   st.displayMode = DisplayMode::Gfx;
   Answer(Path("gfx.bin"));
-  SaveSetFile(app, 3);
+  SaveSetFile(app, SetFileKind::SetBin);
   const Bytes expected = {0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01};
   EXPECT_EQ(Read(Path("font.bin")), expected);
   EXPECT_EQ(Read(Path("gfx.bin")), expected);
 
   st.sets.Set(1).fill(-1);
   Answer(Path("empty.bin"));
-  SaveSetFile(app, 3);
+  SaveSetFile(app, SetFileKind::SetBin);
   EXPECT_TRUE(fs::exists(Path("empty.bin")));
   EXPECT_EQ(fs::file_size(Path("empty.bin")), 0u);
 }
@@ -252,7 +261,7 @@ TEST_F(SetFiles, BinExportIsTheSameInFontAndGfxMode) {
 TEST_F(SetFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
   const std::string nowhere = Path("no/such/folder/x.set");
   Answer(nowhere);
-  SaveSetFile(app, 1);
+  SaveSetFile(app, SetFileKind::OneSet);
   ASSERT_EQ(dialogs.asked.size(), 2u);
   EXPECT_EQ(dialogs.asked[1].kind, "message");
   EXPECT_EQ(dialogs.asked[1].title, "Error!");
@@ -263,7 +272,7 @@ TEST_F(SetFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
   // A folder in the way of the file: the folder stays.
   fs::create_directories(Path("taken.sets"));
   Answer(Path("taken.sets"));
-  SaveSetFile(app, 2);
+  SaveSetFile(app, SetFileKind::AllSets);
   EXPECT_EQ(dialogs.asked.back().title, "Error!");
   EXPECT_TRUE(fs::is_directory(Path("taken.sets")));
 }

@@ -60,7 +60,8 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
     Answer(Path(c.typed), c.pattern);
     EditorMenu(ve::kSaveScreenItem);
     const Bytes written = Read(Path(c.written));
-    EXPECT_EQ(written, EncodeScreenPicture(ScreenOf(st), c.mode, st.exportRegion, 1, c.kind));
+    EXPECT_EQ(written,
+              EncodeScreenPicture(ScreenOf(st), ModeOf(c.mode), st.exportRegion, 1, c.kind));
     EXPECT_EQ(written[0], c.kind == PictureKind::Bmp ? 'B' : 0x89);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "save");
@@ -69,7 +70,7 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
               "PNG Image (*.png)|*.png|BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*");
   }
   // 5 x 3 cells of 8 x 8 pixels.
-  const ScreenRead read = ReadScreenPicture(Read(Path("title.png")), DisplayMode::Font, {});
+  const ScreenRead read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {});
   ASSERT_TRUE(read.screen) << read.error;
   EXPECT_EQ(read.columns, 5);
   EXPECT_EQ(read.rows, 3);
@@ -102,7 +103,7 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   screen.colours[kPf1] = {0xB8, AtariColour(0xB8)};
   screen.colours[kPf2] = {0x44, AtariColour(0x44)};
   Write(Path("title.png"),
-        EncodeScreenPicture(screen, DisplayMode::Gfx, {0, 0, 3, 1}, 2, PictureKind::Png));
+        EncodeScreenPicture(screen, ModeOf(DisplayMode::Gfx), {0, 0, 3, 1}, 2, PictureKind::Png));
   const RawFont slot1 = Packed(1);
   const SlotPalette slot2Colours = st.slotColours[2];
   const int lumBefore = st.colours[kLum].value;
@@ -139,8 +140,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
 // No, a cancelled dialog, an unreadable file and a picture that is no screen change nothing;
 // the last is refused with its reason and without the question.
 TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
-  Write(Path("title.png"),
-        EncodeScreenPicture(ScreenOf(st), DisplayMode::Font, {0, 0, 8, 3}, 1, PictureKind::Png));
+  Write(Path("title.png"), EncodeScreenPicture(ScreenOf(st), ModeOf(DisplayMode::Font),
+                                               {0, 0, 8, 3}, 1, PictureKind::Png));
   Write(Path("odd.png"), EncodePng(ui::PixelCanvas(20, 8)));
   const AppState before = st;
   const auto unchanged = [&] {
