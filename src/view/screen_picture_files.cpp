@@ -55,7 +55,8 @@ void ImportScreenPicture(App& app) {
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
-                                ", the view and the colours with the picture?"))
+                                ", the view and the colours with the picture?\n(Undo in the "
+                                "View Editor takes back only the view.)"))
     return;
   ApplyScreen(st, *read.screen);
   RedrawAll(app);

@@ -209,6 +209,7 @@ struct Observer {
                      : st.view == filled ? "view filled"
                                          : "view changed");
     }
+    if (st.viewEdit.typing != before.viewEdit.typing) seen.push_back("typing");
     setting("view grid", st.viewGrid, before.viewGrid);
     setting("set draw", st.viewSetDraw, before.viewSetDraw);
     setting("on top", st.viewOnTop, before.viewOnTop);
@@ -445,6 +446,20 @@ void NoEmulator(Program&) {
   setenv(kEmulatorVariable, "gw-no-such-emulator", 1);
 }
 
+// One step in the view's undo (two, the fixture's own change first), or that step undone.
+void ViewStepMade(Program& p) {
+  p.st.viewHistory.Commit(p.st.view);
+  p.st.view.At(2, 2) = 7;
+  p.st.viewHistory.Commit(p.st.view);
+}
+void ViewStepUndone(Program& p) {
+  ViewStepMade(p);
+  p.st.viewHistory.Undo(p.st.view);
+}
+void Framed(Program& p) {
+  p.st.viewEdit.selection = MapRect{2, 3, 4, 5};
+}
+
 TEST(Routes, ViewEditor) {
   DriveEach(
       {
@@ -461,6 +476,10 @@ TEST(Routes, ViewEditor) {
           {kMenu, ve::kGridItem, "view grid on"},
           {kMenu, ve::kSetDrawItem, "set draw on"},
           {kMenu, ve::kOnTopItem, "on top on"},
+          {kMenu, ve::kUndoItem, "view changed", ViewStepMade},
+          {kMenu, ve::kRedoItem, "view changed", ViewStepUndone},
+          {kMenu, ve::kRegionItem, "start x 2; start y 3; height 5", Framed},
+          {kMenu, ve::kTypeTextItem, "typing"},
           {kWidget, ve::kGridBox, "view grid on"},
           {kWidget, ve::kSetDrawBox, "set draw on"},
           {kWidget, ve::kOnTopBox, "on top on"},
