@@ -25,7 +25,7 @@ bool Skipped(AppState& st) {
   return true;
 }
 
-void PaintUnderMouse(App& app, const ui::Event& e, int button) {
+void PaintUnderMouse(App& app, const ui::Event& e, PaintButton button) {
   AppState& st = app.st;
   const int id = FindRegion(st.regions, hit::kGlyphEditor, kLastEditorRegion, e.x, e.y);
   if (id < 0 || st.editedGlyph < 0 || st.editedGlyph >= kGlyphs) return;
@@ -39,8 +39,9 @@ void PaintUnderMouse(App& app, const ui::Event& e, int button) {
 void GlyphEditorMouse(App& app, const ui::Event& e) {
   AppState& st = app.st;
   if (Skipped(st)) return;
-  if (e.buttons == ui::kLeftButton && st.paintGuard == 0) PaintUnderMouse(app, e, 1);
-  if (e.buttons == ui::kRightButton) PaintUnderMouse(app, e, 2);
+  if (e.buttons == ui::kLeftButton && st.paintGuard == 0)
+    PaintUnderMouse(app, e, PaintButton::Left);
+  if (e.buttons == ui::kRightButton) PaintUnderMouse(app, e, PaintButton::Right);
 }
 
 void FontOverviewMouse(App& app, const ui::Event& e) {

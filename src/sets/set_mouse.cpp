@@ -57,7 +57,8 @@ void SetEditorPress(App& app, const ui::Event& e) {
     if (cell >= 0) PickCell(app, cell);
     if (st.drawOnSet == kOn && pixelId >= 0 && IsGlyphCode(st.editedGlyph)) {
       const HitRegion& px = st.regions.region[pixelId];
-      PaintGlyphPixel(st, st.editedGlyph, px.column, px.row, left ? 1 : 2);
+      PaintGlyphPixel(st, st.editedGlyph, px.column, px.row,
+                      left ? PaintButton::Left : PaintButton::Right);
       RedrawAll(app);
     }
   }

@@ -51,14 +51,15 @@ struct ExportKind {
   const char* title;
   const char* patterns;
   const char* ending;
+  bool withFont;  // each cell as its glyph's eight row bytes (.bin), or as its code (.char)
 };
 
 constexpr ExportKind kBin = {"Save to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*",
-                             ".bin"};
+                             ".bin", true};
 constexpr ExportKind kChars = {"Save to char (.char)",
-                               "Set char (*.char)|*.char|All files (*.*)|*.*", ".char"};
+                               "Set char (*.char)|*.char|All files (*.*)|*.*", ".char", false};
 
-void Export(App& app, const ExportKind& kind, bool bin) {
+void Export(App& app, const ExportKind& kind) {
   AppState& st = app.st;
   if (!IsValidRegion(st.exportRegion)) return;
   const ui::FileAnswer answer = app.dialogs.SaveFile({kind.title, "", kind.patterns, 0});
@@ -66,7 +67,7 @@ void Export(App& app, const ExportKind& kind, bool bin) {
   const std::string path =
       answer.patternIndex == 0 ? WithEnding(answer.path, kind.ending) : answer.path;
   std::vector<std::uint8_t> bytes;
-  if (bin) {
+  if (kind.withFont) {
     PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
     bytes = EncodeViewBin(st.view, st.exportRegion, st.rawFont);
   } else {
@@ -174,10 +175,10 @@ ui::Reply ViewExportEvent(App& app, const ui::Event& e) {
     case ExportAction::Cancel:
       return CloseExport(app);
     case ExportAction::SaveChars:
-      Export(app, kChars, false);
+      Export(app, kChars);
       break;
     case ExportAction::SaveBin:
-      Export(app, kBin, true);
+      Export(app, kBin);
       break;
     case ExportAction::RegionField:
       for (const RegionNumber& n : kNumbers)
@@ -196,11 +197,11 @@ std::vector<RouteId> ViewExportRouteIds() {
 }
 
 void ExportViewBin(App& app) {
-  Export(app, kBin, true);
+  Export(app, kBin);
 }
 
 void ExportViewChars(App& app) {
-  Export(app, kChars, false);
+  Export(app, kChars);
 }
 
 }  // namespace gw
