@@ -20,6 +20,7 @@
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "font/font_range_window.h"
+#include "font/range_copy_window.h"
 #include "font/glyph_ops.h"
 #include "font/undo.h"
 #include "sets/sets_viewer.h"
@@ -326,6 +327,8 @@ TEST(Routes, MainWindow) {
           {kMenu, mw::kClearItem, "glyph Clear"},
           {kMenu, mw::kCopyItem, "clipboard"},
           {kMenu, mw::kPasteItem, "glyph Paste"},
+          {kMenu, mw::kPasteOrItem, "glyph painted; undo levels 2; redo levels 0"},
+          {kMenu, mw::kCopyRangeItem, "window \"Copy range to slot ...\"; guard"},
           {kMenu, mw::kUndoItem, "undo levels 0; redo levels 2"},
           {kMenu, mw::kRedoItem, "undo levels 2; redo levels 0"},
           {kMenu, mw::kSetGridItem, "preview grid off"},
@@ -575,6 +578,18 @@ TEST(Routes, ModalWindows) {
           {kWidget, fr::kTo, "window \"Save font range ...\""},
       },
       [](Program& p) { SaveFontRange(p.app); });
+  DriveEachModal(
+      {
+          {kWidget, rc::kCopy,
+           "window \"Copy range to slot ...\"; closed; undo levels 2; redo levels 0"},
+          {kWidget, rc::kFrom, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kTo, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kSlot, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kAt, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kReplace, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kOr, "window \"Copy range to slot ...\""},
+      },
+      [](Program& p) { CopyRangeWindow(p.app); });
 }
 
 // Every menu item, shortcut and button of every window's description has a route, and every
@@ -596,6 +611,7 @@ TEST(Routes, EveryTableMatchesItsWindow) {
       {"image export", ImageExportDesc({}), ImageExportRouteIds()},
       {"palette picker", PalettePickerDesc({}), PalettePickerRouteIds()},
       {"font range", FontRangeDesc(0, 0), FontRangeRouteIds()},
+      {"range copy", RangeCopyDesc(0, 0), RangeCopyRouteIds()},
   };
   for (const Window& w : windows)
     EXPECT_EQ(RouteMismatches(w.desc, w.routes), std::vector<std::string>{}) << w.name;
