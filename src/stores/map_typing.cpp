@@ -18,7 +18,9 @@ TypingCursor TypingAt(int x, int y) {
 bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c) {
   const std::optional<int> code = ScreenCodeOf(c);
   if (!code) return false;
-  map.At(cursor.x, cursor.y) = cursor.inverse ? *code + kViewInverseOffset : *code;
+  // The map has no inverse form of glyph 0: 0 + 127 is glyph 127 in normal form, another
+  // character, so an inverse space goes in as a space.
+  map.At(cursor.x, cursor.y) = cursor.inverse && *code != 0 ? *code + kViewInverseOffset : *code;
   if (cursor.x < kViewColumns - 1) {
     ++cursor.x;
   } else if (cursor.y < kViewRows - 1) {

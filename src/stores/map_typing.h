@@ -24,7 +24,8 @@ struct TypingCursor {
 // The cursor at a cell, clamped to the map, with the start column there.
 TypingCursor TypingAt(int x, int y);
 
-// Puts the character's glyph at the cursor and steps right; past the last column it goes on
+// Puts the character's glyph at the cursor (inverse: glyph + 127, but a space stays a space,
+// since the map holds no inverse glyph 0) and steps right; past the last column it goes on
 // at the start column of the next row, and at the last cell of the map it stays. A character
 // without a screen code changes nothing and answers false.
 bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c);

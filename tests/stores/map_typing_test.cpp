@@ -55,11 +55,12 @@ TEST(Typing, InverseCellsAreGlyphPlus127) {
   ViewMap map;
   TypingCursor cursor = TypingAt(0, 0);
   cursor.inverse = true;
-  Type(map, cursor, U"Hi");
-  EXPECT_EQ(RowCells(map, 0, 0, 2), (std::vector<int>{0x28 + 127, 0x69 + 127}));
+  Type(map, cursor, U"Hi ");
+  // 0 + 127 would be glyph 127 in normal form: an inverse space stays a space.
+  EXPECT_EQ(RowCells(map, 0, 0, 3), (std::vector<int>{0x28 + 127, 0x69 + 127, 0}));
   cursor.inverse = false;
   Type(map, cursor, U"!");
-  EXPECT_EQ(map.At(2, 0), 1);
+  EXPECT_EQ(map.At(3, 0), 1);
 }
 
 TEST(Typing, RowEndsWrapToTheStartColumn) {
