@@ -129,6 +129,8 @@ enum MenuItemId {
   kUndoItem,
   kRedoItem,
   kImportImageItem = 36,  // the end of the Font menu's designed items
+  kPasteOrItem = 41,      // the Char menu, after Paste
+  kCopyRangeItem = 42,
   // Disk images, programs and memory dumps, after Import image... in the Font menu.
   kOpenFromDiskItem = 43,
   kSaveFontToDiskItem = 44,
