@@ -91,6 +91,8 @@ std::string AsClause(std::string what) {
 // loaded before it, as "Import image..." reads it; the slot keeps its name.
 std::optional<std::string> LoadSheet(AppState& st, const std::string&,
                                      std::span<const std::uint8_t> bytes, const Options& o) {
+  if (o.modeAntic != 0 && o.modeAntic != ModeOf(o.mode).antic)
+    return "a font sheet is read in font or gfx, not in antic" + std::to_string(o.modeAntic);
   const SheetFont sheet = ReadFontSheet(bytes, ModeOf(o.mode), st.colours);
   if (!sheet.font) return AsClause(sheet.error);
   st.displayMode = o.mode;
@@ -103,9 +105,11 @@ std::optional<std::string> LoadSheet(AppState& st, const std::string&,
 // over the colours loaded before it, as "Import Screen Picture..." reads it.
 std::optional<std::string> LoadScreen(AppState& st, const std::string&,
                                       std::span<const std::uint8_t> bytes, const Options& o) {
-  const ScreenRead read = ReadScreenPicture(bytes, ModeOf(o.mode), st.colours);
+  const AnticMode& mode = ScreenModeOf(o, kAsDisplayMode);
+  const ScreenRead read = ReadScreenPicture(bytes, mode, st.colours);
   if (!read.screen) return AsClause(read.error);
   st.displayMode = o.mode;
+  st.screenMode = &mode == &ModeOf(o.mode) ? kAsDisplayMode : ScreenMode{mode.antic};
   ApplyScreen(st, *read.screen);
   return std::nullopt;
 }

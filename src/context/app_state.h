@@ -51,6 +51,7 @@ struct AppState {
   int editedGlyph = 1;
   int selectedGlyph = 1;
   DisplayMode displayMode = DisplayMode::Font;
+  ScreenMode screenMode = kAsDisplayMode;  // the view's
   DrawMode drawMode = DrawMode::Normal;
   int setEditorGrid = kOn;
   int setPreviewGrid = kOn;
@@ -83,6 +84,11 @@ struct AppState {
   bool SetsViewerOpen() const { return setsViewer != 0; }
   bool DualViewerOpen() const { return dualViewer != 0; }
 };
+
+// The ANTIC mode the view shows its cells in, as its screen mode and the display mode choose.
+inline const AnticMode& ShownMode(const AppState& st) {
+  return ShownMode(st.displayMode, st.screenMode);
+}
 
 // Copies the six display colours into the current font slot's entry of SlotColours.
 void StoreSlotColours(AppState& st);

@@ -31,7 +31,7 @@ void SaveScreenPicture(App& app) {
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
   const std::vector<std::uint8_t> bytes =
-      EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
+      EncodeScreenPicture(ScreenOf(st), ShownMode(st), region, 1,
                           PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
@@ -48,7 +48,7 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, kMaxScreenFileSize);
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const ScreenRead read = ReadScreenPicture(*bytes, ModeOf(st.displayMode), st.colours);
+  const ScreenRead read = ReadScreenPicture(*bytes, ShownMode(st), st.colours);
   if (!read.screen) {
     app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
     return;
