@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int s = 1; s <= kSlots; ++s) names[s] = st.fontNames[s].shortName;
   const std::vector<std::uint8_t> canonical =
       fuzz::CanonicalProjectSave(bytes, kProjectDisplayAt, SlotColours{}, names);
-  const std::vector<std::uint8_t> saved = EncodeProject(st);
+  const std::vector<std::uint8_t> saved = EncodeProject(ProjectStoresOf(st));
   fuzz::CheckSameBytes(saved, canonical);
 
   // What was saved keeps each name on a line of its own, which the checks above show the

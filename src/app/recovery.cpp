@@ -95,7 +95,7 @@ void Restore(App& app, const LeftCopy& copy) {
 
 RecoverySnapshot SnapshotOf(const AppState& st) {
   RecoverySnapshot snap;
-  snap.project = EncodeProject(st);
+  snap.project = EncodeProject(ProjectStoresOf(st));
   RecoverySide& side = snap.side;
   side.currentSlot = st.currentSlot;
   side.displayMode = st.displayMode;

@@ -73,9 +73,8 @@ std::optional<Bytes> SourceText(const AppState& st, const Options& o, int format
 
 // The picture sheet at the scale in the display mode, as BMP (0) or PNG (1).
 std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
-  AppState shown = st;
-  shown.displayMode = o.mode;
-  const ui::PixelCanvas picture = FontSheetPicture(shown, o.scale - 1);
+  const ui::PixelCanvas picture =
+      FontSheetPicture(st.fonts, st.currentSlot, ModeOf(o.mode), st.colours, o.scale - 1);
   Bytes bytes = kind == 0 ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return std::nullopt;
   return bytes;
@@ -99,7 +98,7 @@ std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {
 }
 
 std::optional<Bytes> ProjectFile(const AppState& st, const Options&, int) {
-  return EncodeProject(st);
+  return EncodeProject(ProjectStoresOf(st));
 }
 
 std::optional<Bytes> FontImage(const AppState& st, const Options&, int) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/app_state.h"
 #include "context/modal_window.h"
 #include "context/routes.h"
 #include "files/file_name.h"
@@ -11,6 +12,7 @@
 #include "formats/bmp_writer.h"
 #include "formats/image_sheet.h"
 #include "formats/png_writer.h"
+#include "stores/display_mode.h"
 
 namespace gw {
 
@@ -73,7 +75,9 @@ void ShowScale(App& app, ui::WindowId win, int scaleIndex) {
   const SheetSize size = SheetSizeAt(scaleIndex);
   gui.SetText(win, imgexp::kSize, SheetSizeText(scaleIndex));
   gui.SetGeometry(win, imgexp::kSheet, 0, 0, size.width, size.height);
-  DrawFontSheet(gui.BeginDrawing(win, imgexp::kSheet), app.st, scaleIndex);
+  const AppState& st = app.st;
+  DrawFontSheet(gui.BeginDrawing(win, imgexp::kSheet), st.fonts, st.currentSlot,
+                ModeOf(st.displayMode), st.colours, scaleIndex);
   gui.EndDrawing(win, imgexp::kSheet);
 }
 
@@ -85,7 +89,9 @@ bool SaveSheet(App& app, int scaleIndex, const ImageFormat& format) {
   const std::string path = ImageSaveName(answer.path, answer.patternIndex, format.ending);
   // The saved picture is drawn afresh at exactly the sheet's size; it is the preview's picture,
   // since nothing it shows can change while the window is open.
-  const std::vector<std::uint8_t> bytes = format.encode(FontSheetPicture(app.st, scaleIndex));
+  const AppState& st = app.st;
+  const std::vector<std::uint8_t> bytes = format.encode(
+      FontSheetPicture(st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return true;

@@ -1,8 +1,11 @@
 #include "formats/image_sheet.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "stores/display_mode.h"
+#include "ui/colour.h"
 
 namespace gw {
 
@@ -11,32 +14,33 @@ std::string SheetSizeText(int scaleIndex) {
   return "Image size: " + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-ui::PixelCanvas FontSheetPicture(const AppState& st, int scaleIndex) {
+ui::PixelCanvas FontSheetPicture(const FontStore& fonts, int slot, const AnticMode& mode,
+                                 const ColourRegisters& colours, int scaleIndex) {
   const SheetSize size = SheetSizeAt(scaleIndex);
   ui::PixelCanvas picture(size.width, size.height);
-  DrawFontSheet(picture, st, scaleIndex);
+  DrawFontSheet(picture, fonts, slot, mode, colours, scaleIndex);
   return picture;
 }
 
-void DrawFontSheet(ui::PixelCanvas& canvas, const AppState& st, int scaleIndex) {
+void DrawFontSheet(ui::PixelCanvas& canvas, const FontStore& fonts, int slot, const AnticMode& mode,
+                   const ColourRegisters& colours, int scaleIndex) {
   const bool was = canvas.Blending();
   canvas.SetBlending(false);
   canvas.FillBox(0, 0, canvas.Width(), canvas.Height(), Rgb(0, 0, 0));
-  if (st.currentSlot < 1 || st.currentSlot > kSlots) {
+  if (slot < 1 || slot > kSlots) {
     canvas.SetBlending(was);
     return;
   }
   const int s = SheetFactor(scaleIndex);
   const int cell = 8 * s;
-  const AnticMode& mode = ModeOf(st.displayMode);
   const int bits = mode.bitsPerPixel;  // and sheet pixels across a pixel
   // Colours by pixel value, for the normal and the inverse half.
-  const std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, st.colours, false),
-                                                       CellColours(mode, st.colours, true)};
+  const std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, colours, false),
+                                                       CellColours(mode, colours, true)};
   // Only a stored 1 counts as set, so a stray value cannot pick a colour of its own.
   const auto on = [](std::uint8_t p) { return p == 1 ? 1 : 0; };
   for (int g = 0; g < kGlyphs; ++g) {
-    const GlyphGrid& glyph = st.fonts.Glyph(st.currentSlot, g);
+    const GlyphGrid& glyph = fonts.Glyph(slot, g);
     const int gx = (g % kSheetColumns) * cell;
     const int gy = (g / kSheetColumns) * cell;
     for (int half = 0; half < 2; ++half) {

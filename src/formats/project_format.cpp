@@ -72,7 +72,11 @@ std::string SaneFontName(std::string_view name) {
   return out;
 }
 
-std::vector<std::uint8_t> EncodeProject(const AppState& st) {
+ProjectStores ProjectStoresOf(const AppState& st) {
+  return {st.fonts, st.sets, st.colours, st.view, st.slotColours, st.fontNames, st.currentSlot};
+}
+
+std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
   ByteWriter out;
   out.PutU32(kProjectMagic);
   RawFont raw{};

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "context/app_state.h"
+#include "stores/colour_registers.h"
+#include "stores/font_file_names.h"
+#include "stores/font_store.h"
+#include "stores/set_store.h"
+#include "stores/view_map.h"
 
 namespace gw {
 
@@ -51,9 +56,23 @@ struct Project {
   std::optional<std::array<std::string, kSlots + 1>> names;
 };
 
-// The bytes of the project file of the state. The current slot's entry of the slot colours is
+// The stores a project file is written from.
+struct ProjectStores {
+  const FontStore& fonts;
+  const SetStore& sets;
+  const ColourRegisters& colours;  // register values and the display colours on screen
+  const ViewMap& view;
+  const SlotColours& slotColours;
+  const FontFileNames& fontNames;  // their short names
+  int currentSlot = 1;             // the slot shown in `colours`
+};
+
+// The state's stores, for EncodeProject.
+ProjectStores ProjectStoresOf(const AppState& st);
+
+// The bytes of the project file of the stores. The current slot's entry of the slot colours is
 // written as the display colours on screen, so that what the user sees is what comes back.
-std::vector<std::uint8_t> EncodeProject(const AppState& st);
+std::vector<std::uint8_t> EncodeProject(const ProjectStores& st);
 
 // nullopt when the file does not start with the magic. A short file reads as zeros where it
 // ends; the slot colours are read from files longer than 22374 bytes and the names from files

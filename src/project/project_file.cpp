@@ -67,7 +67,7 @@ void SaveProject(App& app, ProjectSave how) {
   if (name.empty()) return;
   // Whatever pattern was left selected.
   name = WithEnding(name, kEnding);
-  if (!SaveOrReport(app.dialogs, name, EncodeProject(st))) return;
+  if (!SaveOrReport(app.dialogs, name, EncodeProject(ProjectStoresOf(st)))) return;
   st.projectPath = name;
   ShowProjectName(app);
 }

@@ -37,16 +37,26 @@ Colour DisplayOf(const AppState& st, int reg) {
   return Opaque(st.colours.Display(reg));
 }
 
-// The colour of each of the eight columns of glyph row y as the display mode reads it: one per
-// pixel of one bit (FONT), a pair's colour on both of its columns (GFX).
-std::array<Colour, 8> RowColours(const AppState& st, const GlyphGrid& g, int y) {
-  const AnticMode& mode = ModeOf(st.displayMode);
-  const std::array<int, 4>& reg = CellRegisters(mode, false);
-  std::array<Colour, 8> c{};
-  if (mode.bitsPerPixel == 1) {
-    for (int x = 0; x < 8; ++x) c[x] = DisplayOf(st, reg[g.Get(x, y) == 1 ? 1 : 0]);
+// The pixels of the display mode's values 0-3 in a normal cell.
+std::array<ui::Pixel, 4> ValuePixels(const AppState& st) {
+  const std::array<int, 4>& reg = CellRegisters(ModeOf(st.displayMode), false);
+  std::array<ui::Pixel, 4> p{};
+  for (std::size_t v = 0; v < p.size(); ++v) p[v] = ui::ToPixel(DisplayOf(st, reg[v]));
+  return p;
+}
+
+// The pixel of each of the eight columns of glyph row y as the display mode reads it, from
+// ValuePixels: one per pixel of one bit (FONT), a pair's colour on both of its columns (GFX).
+std::array<ui::Pixel, 8> RowPixels(const std::array<ui::Pixel, 4>& value, int bitsPerPixel,
+                                   const GlyphGrid& g, int y) {
+  std::array<ui::Pixel, 8> c{};
+  if (bitsPerPixel == 1) {
+    // A select, not a lookup by the compared byte, which g++ 12 at -O2 vectorises into wrong
+    // pixels.
+    const ui::Pixel on = value[1], off = value[0];
+    for (int x = 0; x < 8; ++x) c[x] = g.Get(x, y) == 1 ? on : off;
   } else {
-    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = DisplayOf(st, reg[g.Pair(x, y) & 3]);
+    for (int x = 0; x < 8; x += 2) c[x] = c[x + 1] = value[g.Pair(x, y) & 3];
   }
   return c;
 }
@@ -62,9 +72,11 @@ template <int kScale>
 void DrawScaledGlyph(ui::PixelCanvas& canvas, const AppState& st, int code, int x0, int y0) {
   constexpr int kWidth = 8 * kScale;
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, code);
+  const std::array<ui::Pixel, 4> value = ValuePixels(st);
+  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
   std::array<ui::Pixel, kWidth> line;
   for (int y = 0; y < 8; ++y) {
-    const std::array<ui::Pixel, 8> colours = ui::ToPixels(RowColours(st, g, y));
+    const std::array<ui::Pixel, 8> colours = RowPixels(value, bitsPerPixel, g, y);
     for (int x = 0; x < 8; ++x) std::fill_n(line.data() + kScale * x, kScale, colours[x]);
     canvas.PutRows(x0, y0 + y * kScale, kScale, line.data(), kWidth);
   }

@@ -44,12 +44,12 @@ void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable
   const int bitsPerPixel = mode.bitsPerPixel;
   for (int y = 0; y < 8; ++y) {
     std::array<ui::Pixel, 8> row{};
-    for (int x = 0; x < 8; ++x) {
-      // The value of the pixel that covers column x: its columns from the first, left bit high.
+    // Each pixel's value from its columns, left bit high, on every one of its columns.
+    for (int x = 0; x < 8; x += bitsPerPixel) {
       int value = 0;
-      for (int c = x - x % bitsPerPixel; c < x - x % bitsPerPixel + bitsPerPixel; ++c)
-        value = value << 1 | (g.Get(c, y) == 1 ? 1 : 0);
-      row[x] = ui::ToPixel(colours[static_cast<std::size_t>(value)]);
+      for (int c = x; c < x + bitsPerPixel; ++c) value = value << 1 | (g.Get(c, y) == 1 ? 1 : 0);
+      const ui::Pixel pixel = ui::ToPixel(colours[static_cast<std::size_t>(value)]);
+      for (int c = x; c < x + bitsPerPixel; ++c) row[static_cast<std::size_t>(c)] = pixel;
     }
     for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
       if (r < 0 || r >= height) continue;

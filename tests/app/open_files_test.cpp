@@ -90,7 +90,7 @@ TEST_F(OpenFilesTest, ADualFontTakesSlotsOneAndTwoAndAProjectBecomesTheCurrentOn
   saved.fontNames[1].shortName = "hero.fnt";
   saved.currentSet = 7;
   saved.sets.Set(9)[3] = 5;
-  Write(Path("game.PROJ"), EncodeProject(saved));
+  Write(Path("game.PROJ"), EncodeProject(ProjectStoresOf(saved)));
 
   OpenFiles(app, {Path("pair.fn2")}, 1);
   EXPECT_EQ(Packed(1), Filled(0x33));
@@ -199,7 +199,7 @@ TEST_F(OpenFilesTest, WindowsListTheFilesTheyTakeByDragAndDrop) {
 TEST(RunProgramFiles, OpensTheNamedFilesOnceTheWindowIsUp) {
   ui::FakeGui gui;
   ui::ScriptedDialogs dialogs;
-  EXPECT_EQ(RunProgram(gui, dialogs, {"/no/such/folder/x.col"}), 0);
+  EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts(), {"/no/such/folder/x.col"}), 0);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].title, "Error!");
   EXPECT_EQ(dialogs.asked[0].text,

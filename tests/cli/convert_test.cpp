@@ -170,7 +170,7 @@ struct Convert : ::testing::Test {
     }
     st.sets = sets;
     st.view = view;
-    Write(dir / "work.proj", EncodeProject(st));
+    Write(dir / "work.proj", EncodeProject(ProjectStoresOf(st)));
   }
 
   int Run(std::vector<std::string> args) {

@@ -132,7 +132,7 @@ struct ImageExport : ::testing::Test {
   ui::PixelCanvas Reference(int scaleIndex) const {
     const SheetSize size = SheetSizeAt(scaleIndex);
     ui::PixelCanvas c(size.width, size.height);
-    DrawFontSheet(c, st, scaleIndex);
+    DrawFontSheet(c, st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex);
     return c;
   }
 };

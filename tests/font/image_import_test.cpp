@@ -41,7 +41,8 @@ struct ImportImage : FileTestApp {
     AppState other = st;
     UnpackFont(other.fonts, other.currentSlot, font);
     ui::PixelCanvas sheet(SheetSizeAt(1).width, SheetSizeAt(1).height);
-    DrawFontSheet(sheet, other, 1);
+    DrawFontSheet(sheet, other.fonts, other.currentSlot, ModeOf(other.displayMode), other.colours,
+                  1);
     return png ? EncodePng(sheet) : EncodeBmp(sheet);
   }
   ui::Reply Import() {

@@ -91,7 +91,7 @@ TEST(PngWriter, FontSheetsReadBackAtEveryScale) {
     SCOPED_TRACE(index);
     const SheetSize size = SheetSizeAt(index);
     ui::PixelCanvas c(size.width, size.height);
-    DrawFontSheet(c, st, index);
+    DrawFontSheet(c, st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, index);
     ExpectSamePicture(DecodePng(EncodePng(c)), c);
   }
 }

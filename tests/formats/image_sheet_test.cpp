@@ -22,7 +22,7 @@ struct Sheet : ::testing::Test {
   ui::PixelCanvas Draw(int scaleIndex) {
     const SheetSize size = SheetSizeAt(scaleIndex);
     ui::PixelCanvas c(size.width, size.height);
-    DrawFontSheet(c, st, scaleIndex);
+    DrawFontSheet(c, st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex);
     return c;
   }
   // Glyph cell (column, row) of the sheet at x1, one character per pixel.
@@ -113,7 +113,7 @@ TEST_F(Sheet, EveryScaleIsTheX1SheetEnlarged) {
 
 TEST_F(Sheet, ACanvasLargerThanTheSheetIsBlackBeyondIt) {
   ui::PixelCanvas c(300, 70, Rgb(9, 9, 9));
-  DrawFontSheet(c, st, 0);
+  DrawFontSheet(c, st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, 0);
   EXPECT_EQ(c.ReadPixel(255, 63), testing::kTestLum);  // inverse of an empty pixel
   EXPECT_EQ(c.ReadPixel(256, 0), Rgb(0, 0, 0));
   EXPECT_EQ(c.ReadPixel(0, 64), Rgb(0, 0, 0));

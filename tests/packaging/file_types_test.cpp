@@ -52,7 +52,8 @@ std::vector<Kind> Kinds() {
       {"application/x-glyphwright-colors", "night.col",
        Bytes(gw::EncodeColourFile(gw::ColourRegisters{}))},
       {"application/x-glyphwright-view", "screen.ved", Bytes(gw::EncodeViewFile(gw::ViewMap{}))},
-      {"application/x-glyphwright-project", "game.proj", Bytes(gw::EncodeProject(st))},
+      {"application/x-glyphwright-project", "game.proj",
+       Bytes(gw::EncodeProject(ProjectStoresOf(st)))},
   };
 }
 

@@ -36,7 +36,7 @@ AppState SheetState(const RawFont& font, DisplayMode mode) {
 ui::PixelCanvas Sheet(const AppState& st, int scaleIndex) {
   const SheetSize size = SheetSizeAt(scaleIndex);
   ui::PixelCanvas sheet(size.width, size.height);
-  DrawFontSheet(sheet, st, scaleIndex);
+  DrawFontSheet(sheet, st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex);
   return sheet;
 }
 

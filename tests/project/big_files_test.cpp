@@ -76,8 +76,8 @@ TEST_F(BigFiles, EveryLoaderTakesAHugeFileByItsStart) {
        [](const AppState& st) { return EncodeColourFile(st.colours); }},
       {"map.ved", EncodeViewFile(source.view), LoadViewFile,
        [](const AppState& st) { return EncodeViewFile(st.view); }},
-      {"work.proj", EncodeProject(source), LoadProject,
-       [](const AppState& st) { return EncodeProject(st); }},
+      {"work.proj", EncodeProject(ProjectStoresOf(source)), LoadProject,
+       [](const AppState& st) { return EncodeProject(ProjectStoresOf(st)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ std::string Names(const std::array<std::string, kSlots + 1>& names) {
 
 TEST(ProjectFileBytes, AFreshProgramSavesEveryBlockAtItsOffset) {
   const AppState st;
-  const Bytes b = EncodeProject(st);
+  const Bytes b = EncodeProject(ProjectStoresOf(st));
   std::string names = "Default.fnt\r\n";
   for (int s = 2; s <= kSlots; ++s) names += "Empty.fnt\r\n";
   ASSERT_EQ(b.size(), kMiddle + names.size());
@@ -86,7 +86,7 @@ TEST(ProjectFileBytes, MarkersLandWhereTheLayoutPutsThem) {
   st.currentSlot = 2;
   st.colours[kLum].display = Rgb(9, 8, 7);
 
-  const Bytes b = EncodeProject(st);
+  const Bytes b = EncodeProject(ProjectStoresOf(st));
   EXPECT_EQ(b[4 + 2 * 1024], 0x80);
   EXPECT_EQ(b[4 + 9 * 1024 + 1023], 0x01);
   EXPECT_EQ(b[10244], 0x00);
@@ -108,7 +108,7 @@ TEST(ProjectFileBytes, MarkersLandWhereTheLayoutPutsThem) {
 TEST(ProjectFileBytes, NotAProjectFile) {
   const AppState st;
   Bytes font(kDefaultAtariFont.begin(), kDefaultAtariFont.end());
-  Bytes swapped = EncodeProject(st);
+  Bytes swapped = EncodeProject(ProjectStoresOf(st));
   std::swap(swapped[0], swapped[3]);
   const Bytes inputs[] = {{}, {0x46, 0x50, 0x52}, font, Text("LWRS"), Text("fprj"), swapped};
   for (const Bytes& in : inputs) EXPECT_FALSE(DecodeProject(in)) << in.size() << " bytes";
@@ -119,7 +119,7 @@ TEST(ProjectFileBytes, TheThreeFormsAreToldApartBySize) {
   st.fontNames[5].shortName = "five.fnt";
   st.slotColours[4][kBak] = Rgb(4, 4, 4);
   st.colours[kPf0].value = 0x0F;
-  const Bytes full = EncodeProject(st);
+  const Bytes full = EncodeProject(ProjectStoresOf(st));
 
   const auto oldest = DecodeProject(Slice(full, 0, kOldest));
   ASSERT_TRUE(oldest);
@@ -155,7 +155,7 @@ TEST(ProjectFileBytes, ShortFilesReadZerosWhereTheyEnd) {
   EXPECT_FALSE(magicOnly->slotColours);
 
   // Cut inside the slot colours: they are read, the missing ones as black.
-  Bytes cut = Slice(EncodeProject(AppState{}), 0, kOldest + 26);
+  Bytes cut = Slice(EncodeProject(ProjectStoresOf(AppState{})), 0, kOldest + 26);
   const auto partial = DecodeProject(cut);
   ASSERT_TRUE(partial && partial->slotColours);
   EXPECT_EQ((*partial->slotColours)[1][kPf3], Rgb(149, 20, 123));
@@ -165,7 +165,7 @@ TEST(ProjectFileBytes, ShortFilesReadZerosWhereTheyEnd) {
 }
 
 TEST(ProjectFileBytes, DamagedBytesBecomeValuesTheStoresMayHold) {
-  Bytes b = EncodeProject(AppState{});
+  Bytes b = EncodeProject(ProjectStoresOf(AppState{}));
   b[10244] = 0x80;
   b[10245] = 0xFE;
   b[10246] = 0x7F;
@@ -222,8 +222,8 @@ TEST(ProjectFileBytes, NameLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto p =
-        DecodeProject(Concat(Slice(EncodeProject(AppState{}), 0, kMiddle), Text(c.text)));
+    const auto p = DecodeProject(
+        Concat(Slice(EncodeProject(ProjectStoresOf(AppState{})), 0, kMiddle), Text(c.text)));
     ASSERT_TRUE(p && p->names);
     EXPECT_EQ(Names(*p->names), c.names);
   }
@@ -287,13 +287,13 @@ TEST_F(ProjectFiles, SaveAsksOnceThenWritesTheSameFileWithoutADialog) {
   EXPECT_EQ(dialogs.asked[0].patternIndex, 0);
   EXPECT_EQ(st.projectPath, Path("work.proj"));
   EXPECT_EQ(Status(mw::kProjectField), "Project: work.proj");
-  EXPECT_EQ(Read(Path("work.proj")), EncodeProject(st));
+  EXPECT_EQ(Read(Path("work.proj")), EncodeProject(ProjectStoresOf(st)));
   EXPECT_EQ(st.paintGuard, 15);
 
   Scribble();
   Menu(mw::kSaveProject);  // F5 raises the same menu item
   EXPECT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(Read(Path("work.proj")), EncodeProject(st));
+  EXPECT_EQ(Read(Path("work.proj")), EncodeProject(ProjectStoresOf(st)));
 
   Answer(Path("other.PROJ"), 1);
   Menu(mw::kSaveProjectAs);
@@ -351,7 +351,7 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveKeepsTheProjectPath) {
 
 TEST_F(ProjectFiles, OpenRestoresTheWholeProjectIntoSlotOne) {
   Scribble();
-  const Bytes saved = EncodeProject(st);
+  const Bytes saved = EncodeProject(ProjectStoresOf(st));
   Write(Path("p.proj"), saved);
   const AppState before = st;
 
@@ -374,7 +374,7 @@ TEST_F(ProjectFiles, OpenRestoresTheWholeProjectIntoSlotOne) {
   EXPECT_EQ(st.clickSkip, kFileDialogSkip);
   EXPECT_EQ(st.paintGuard, 15);
 
-  EXPECT_EQ(EncodeProject(st), saved);
+  EXPECT_EQ(EncodeProject(ProjectStoresOf(st)), saved);
   EXPECT_EQ(st.currentSlot, 1);
   EXPECT_EQ(st.colours[kPf1].value, 184);
   EXPECT_EQ(st.sets.Set(42)[12], 0x7F);
@@ -401,7 +401,7 @@ TEST_F(ProjectFiles, SlotColoursOfTheThreeForms) {
   st.currentSlot = 2;  // so that slot 1's entry is written as it is
   st.slotColours[2][kLum] = Rgb(30, 30, 30);
   st.fontNames[4].shortName = "four.fnt";
-  const Bytes full = EncodeProject(st);
+  const Bytes full = EncodeProject(ProjectStoresOf(st));
   Write(Path("oldest.proj"), Slice(full, 0, kOldest));
   Write(Path("middle.proj"), Slice(full, 0, kMiddle));
   Write(Path("full.proj"), full);
@@ -453,7 +453,7 @@ TEST_F(ProjectFiles, AWrongOrMissingFileChangesNothing) {
   gui.SetStatusText(st.mainWindow, mw::kProjectField, "Project: known.proj");
   Write(Path("font.fnt"), Bytes(kDefaultAtariFont.begin(), kDefaultAtariFont.end()));
   Write(Path("empty.proj"), {});
-  const Bytes before = EncodeProject(st);
+  const Bytes before = EncodeProject(ProjectStoresOf(st));
   const std::string fontStatus = Status(mw::kFontField);
 
   struct Case {
@@ -476,7 +476,7 @@ TEST_F(ProjectFiles, AWrongOrMissingFileChangesNothing) {
     LoadProject(app);
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(st.clickSkip, kFileDialogSkip);
-    EXPECT_EQ(EncodeProject(st), before);
+    EXPECT_EQ(EncodeProject(ProjectStoresOf(st)), before);
     EXPECT_EQ(st.currentSlot, 4);
     EXPECT_EQ(st.projectPath, Path("known.proj"));
     EXPECT_EQ(Status(mw::kProjectField), "Project: known.proj");
