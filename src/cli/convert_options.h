@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 
+#include "base/result.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/view_map.h"
@@ -48,19 +48,18 @@ constexpr unsigned kLastOption = kScreen;
 // The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);
 
-// What is wrong with a command line, for the line before the usage text.
-struct UsageError {
-  std::string what;
-};
-
 // The ANTIC mode a view is written or a screen read in: the one --mode names, else the state's
 // screen mode (a project's, a view's, a screen file's) over the display mode.
 const AnticMode& ScreenModeOf(const Options& o, ScreenMode input);
+// The screen mode --mode names over the display mode it names: as the display mode for font,
+// gfx, antic2 and antic4, or without --mode.
+ScreenMode ScreenOf(const Options& o);
 
 // Reads the arguments after the program's name. Options and their values may come in any
 // order around the one input; "--opt=value" and "--opt value" are the same. A value is
-// checked here (numbers in range, a region that fits the map, a label that is one).
-std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args);
+// checked here (numbers in range, a region that fits the map, a label that is one). Refused
+// with what is wrong with the command line, for the line before the usage text.
+Result<Options> ParseOptions(std::span<const std::string> args);
 
 // True when `name` may be a label: ASCII letters, digits and "_", not starting with a digit.
 bool IsLabel(const std::string& name);

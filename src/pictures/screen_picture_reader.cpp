@@ -119,12 +119,6 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
   return colours;
 }
 
-ScreenRead Refused(std::string why) {
-  ScreenRead read;
-  read.error = std::move(why);
-  return read;
-}
-
 // True in a mode whose screen byte's top bits choose a cell's ink (ANTIC 6 and 7).
 bool InkPerCell(const AnticMode& mode) {
   return mode.registers[0] != mode.registers[1];
@@ -214,19 +208,19 @@ std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode
 
 }  // namespace
 
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
+                                     const ColourRegisters& base) {
   const int width = picture.Width(), height = picture.Height();
-  if (width <= 0 || height <= 0) return Refused("The picture has no pixels.");
+  if (width <= 0 || height <= 0) return Refuse("The picture has no pixels.");
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
-    return Refused(std::move(why));
+    return Refuse(std::move(why));
 
   const int most = MostColours(mode);
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
-    return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
-                   mode.name + " mode has at most " + std::to_string(most) + ".");
+    return Refuse("The picture has " + std::to_string(found.count) + " colours; a screen in " +
+                  mode.name + " mode has at most " + std::to_string(most) + ".");
 
   ScreenRead read;
   const int cellHeight = CellHeight(mode);
@@ -240,10 +234,10 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
   const int s = read.scale;
   if (rowLines > 1)
     if (const int line = FirstUnequalLine(picture, rowLines * s); line >= 0)
-      return Refused("Scan lines " + std::to_string(line - 1) + " and " + std::to_string(line) +
-                     " of the picture differ, in cell row " +
-                     std::to_string(line / (cellHeight * s)) + "; in " + mode.name +
-                     " each glyph row is " + std::to_string(rowLines) + " equal scan lines.");
+      return Refuse("Scan lines " + std::to_string(line - 1) + " and " + std::to_string(line) +
+                    " of the picture differ, in cell row " +
+                    std::to_string(line / (cellHeight * s)) + "; in " + mode.name +
+                    " each glyph row is " + std::to_string(rowLines) + " equal scan lines.");
   // A wide pixel is its screen pixels across when every one is whole and the cells fit (GFX:
   // two).
   read.wholePixel = mode.pixelWidth > 1 && !(width % (CellWidth(mode) * s) == 0 &&
@@ -256,10 +250,10 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
         read.wholePixel
             ? ", each picture pixel a wide pixel, as some wide pixels are split in two colours"
             : "";
-    return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
-                   Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
-                   "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
-                   Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
+    return Refuse("The picture is " + Size(read.columns, read.rows) + " cells (" +
+                  Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
+                  "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
+                  Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
   }
 
   // Registers by pixel count, as the mode draws the values of a normal cell: BAK, then LUM
@@ -280,7 +274,7 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
                             static_cast<std::size_t>(x)];
     };
     if (std::string why = ReadInkCells(read, screen, mode, colours, pixelAt); !why.empty())
-      return Refused(std::move(why));
+      return Refuse(std::move(why));
     read.screen = std::move(screen);
     return read;
   }
@@ -336,18 +330,18 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
       screen.view.At(column, row) = cell;
     }
   if (read.glyphs > kGlyphs)
-    return Refused("The picture's cells need " + std::to_string(read.glyphs) +
-                   " glyphs; a font has " + std::to_string(kGlyphs) + ".");
+    return Refuse("The picture's cells need " + std::to_string(read.glyphs) +
+                  " glyphs; a font has " + std::to_string(kGlyphs) + ".");
   read.screen = std::move(screen);
   return read;
 }
 
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                     const ColourRegisters& base) {
   const DecodedPicture picture = DecodePicture(
       bytes, [&mode](int width, int height) { return SizeRefusal(width, height, mode); });
-  if (!picture) return Refused(picture.error);
-  return ScreenFromPicture(picture.pixels, mode, base);
+  if (!picture) return Refuse(picture.reason());
+  return ScreenFromPicture(*picture, mode, base);
 }
 
 }  // namespace gw

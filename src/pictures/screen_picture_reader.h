@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "base/result.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/font_store.h"
@@ -34,15 +34,14 @@ constexpr int ScreenMaxHeight(const AnticMode& mode) {
 // Room for the largest screen as a 32-bit BMP, and for any metadata around a PNG of it.
 constexpr std::size_t kMaxScreenFileSize = 64u * 1024u * 1024u;
 
-// A screen read from a picture, or why the picture is none.
+// A screen read from a picture.
 struct ScreenRead {
-  std::optional<Screen> screen;
+  Screen screen;
   int columns = 0;  // the picture's cells across and down
   int rows = 0;
   int scale = 0;            // 1-4: picture pixels per screen pixel down
   bool wholePixel = false;  // one picture pixel per wide pixel: cells of 4 x 8 in GFX
   int glyphs = 0;           // glyphs the cells took, from code 0 on
-  std::string error;        // empty when a screen was read
 };
 
 // The screen a picture shows in the ANTIC mode. A cell is 8 x 8 screen pixels (8 x 16 in 5,
@@ -63,12 +62,12 @@ struct ScreenRead {
 // shape is glyph 0 when a cell has it, and a shape that would need screen byte $80 (glyph 0 in
 // PF2, which no map cell holds) takes a glyph of its own; refused: two inks in a cell, more than
 // 5 colours, more than 64 glyphs.
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                             const ColourRegisters& base);
+Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
+                                     const ColourRegisters& base);
 
 // The same from a PNG or BMP file, decoded as a font sheet's picture is; a picture larger than
 // any screen is refused before its pixels are decoded.
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                             const ColourRegisters& base);
+Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                     const ColourRegisters& base);
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "formats/screen_picture.h"
 #include "stores/display_mode.h"
 
@@ -30,9 +31,8 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes =
-      EncodeScreenPicture(ScreenOf(st), ShownMode(st), region, 1,
-                          PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
+      ScreenOf(st), ShownMode(st), region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return;
@@ -45,19 +45,21 @@ void ImportScreenPicture(App& app) {
   const ui::FileAnswer answer =
       app.dialogs.OpenFile({kImportScreenTitle, "", kImportScreenPatterns, 0});
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kMaxScreenFileSize);
+  const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const ScreenRead read = ReadScreenPicture(*bytes, ShownMode(st), st.colours);
-  if (!read.screen) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
+  const Result<InputChange> change =
+      DecodeInput(FileKind::ScreenPicture, *bytes,
+                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode});
+  if (!change) {
+    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
                                 ", the view and the colours with the picture?"))
     return;
-  ApplyScreen(st, *read.screen);
+  (*change)(st);
   RedrawAll(app);
 }
 

@@ -161,31 +161,31 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
-    ASSERT_TRUE(read.screen) << read.error;
-    EXPECT_EQ(read.scale, c.scale);
-    EXPECT_EQ(read.wholePixel, c.narrow);
-    EXPECT_EQ(read.columns, static_cast<int>(c.cells[0].size()));
-    EXPECT_EQ(read.rows, static_cast<int>(c.cells.size()));
-    EXPECT_EQ(read.glyphs, static_cast<int>(c.glyphs.size()));
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->scale, c.scale);
+    EXPECT_EQ(read->wholePixel, c.narrow);
+    EXPECT_EQ(read->columns, static_cast<int>(c.cells[0].size()));
+    EXPECT_EQ(read->rows, static_cast<int>(c.cells.size()));
+    EXPECT_EQ(read->glyphs, static_cast<int>(c.glyphs.size()));
     for (int g = 0; g < kGlyphs; ++g)
-      EXPECT_EQ(GlyphAt(read.screen->font, g), g < read.glyphs ? c.glyphs[g] : kSpace) << g;
+      EXPECT_EQ(GlyphAt(read->screen.font, g), g < read->glyphs ? c.glyphs[g] : kSpace) << g;
     for (int y = 0; y < kViewRows; ++y)
       for (int x = 0; x < kViewColumns; ++x) {
-        const bool inside = x < read.columns && y < read.rows;
-        EXPECT_EQ(read.screen->view.At(x, y),
-                  inside ? c.view[static_cast<std::size_t>(y * read.columns + x)] : kViewEmpty)
+        const bool inside = x < read->columns && y < read->rows;
+        EXPECT_EQ(read->screen.view.At(x, y),
+                  inside ? c.view[static_cast<std::size_t>(y * read->columns + x)] : kViewEmpty)
             << x << "," << y;
       }
     for (const auto& [reg, value] : c.registers) {
-      EXPECT_EQ(read.screen->colours[reg].value, value) << reg;
-      EXPECT_EQ(read.screen->colours[reg].display, AtariColour(value)) << reg;
+      EXPECT_EQ(read->screen.colours[reg].value, value) << reg;
+      EXPECT_EQ(read->screen.colours[reg].display, AtariColour(value)) << reg;
     }
     // Registers the picture does not use keep the base's.
     for (int reg : c.mode == DisplayMode::Font ? std::vector<int>{kPf0, kPf1, kPf2, kPf3}
                                                : std::vector<int>{kLum, kPf3}) {
-      EXPECT_EQ(read.screen->colours[reg].value, base[reg].value);
-      EXPECT_EQ(read.screen->colours[reg].display, base[reg].display);
+      EXPECT_EQ(read->screen.colours[reg].value, base[reg].value);
+      EXPECT_EQ(read->screen.colours[reg].display, base[reg].display);
     }
   }
 }
@@ -200,20 +200,20 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const ScreenRead font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
-                                            ModeOf(DisplayMode::Font), base);
-  ASSERT_TRUE(font.screen) << font.error;
-  EXPECT_EQ(font.glyphs, 3);
+  const Result<ScreenRead> font = ScreenFromPicture(
+      Canvas(Draw(cells, DisplayMode::Font, 1), colours), ModeOf(DisplayMode::Font), base);
+  ASSERT_TRUE(font) << font.reason();
+  EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
-  for (int x = 0; x < 7; ++x) EXPECT_EQ(font.screen->view.At(x, 0), fontCells[x]) << x;
-  EXPECT_EQ(GlyphAt(font.screen->font, 2), full);
+  for (int x = 0; x < 7; ++x) EXPECT_EQ(font->screen.view.At(x, 0), fontCells[x]) << x;
+  EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
-  const ScreenRead gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
-                                           ModeOf(DisplayMode::Gfx), base);
-  ASSERT_TRUE(gfx.screen) << gfx.error;
-  EXPECT_EQ(gfx.glyphs, 4);
+  const Result<ScreenRead> gfx = ScreenFromPicture(
+      Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx), base);
+  ASSERT_TRUE(gfx) << gfx.reason();
+  EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
-  for (int x = 0; x < 7; ++x) EXPECT_EQ(gfx.screen->view.At(x, 0), gfxCells[x]) << x;
+  for (int x = 0; x < 7; ++x) EXPECT_EQ(gfx->screen.view.At(x, 0), gfxCells[x]) << x;
 }
 
 // The scale is the largest at which the picture is whole cells and every square one colour;
@@ -222,20 +222,20 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238)};
   for (int scale = 1; scale <= 4; ++scale) {
-    const ScreenRead read =
+    const Result<ScreenRead> read =
         ScreenFromPicture(Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours),
                           ModeOf(DisplayMode::Font), base);
-    ASSERT_TRUE(read.screen) << read.error;
-    EXPECT_EQ(read.scale, scale);
-    EXPECT_EQ(read.columns, 2);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->scale, scale);
+    EXPECT_EQ(read->columns, 2);
   }
-  const ScreenRead plain =
+  const Result<ScreenRead> plain =
       ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base);
-  ASSERT_TRUE(plain.screen);
-  EXPECT_EQ(plain.scale, 3);
-  EXPECT_EQ(plain.columns, 2);
-  EXPECT_EQ(plain.rows, 1);
-  EXPECT_EQ(plain.glyphs, 1);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->scale, 3);
+  EXPECT_EQ(plain->columns, 2);
+  EXPECT_EQ(plain->rows, 1);
+  EXPECT_EQ(plain->glyphs, 1);
 }
 
 // A cell of ANTIC 6 or 7 as another program draws it: the glyph's bits in one ink (1-4, 0 for a
@@ -275,34 +275,34 @@ TEST(ScreenFromPicture, TitlesInFourInks) {
     for (bool narrow : {false, true}) {
       SCOPED_TRACE(std::to_string(antic) + (narrow ? " narrow" : ""));
       const AnticMode& mode = *AnticModeOfNumber(antic);
-      const ScreenRead read =
+      const Result<ScreenRead> read =
           ScreenFromPicture(Canvas(DrawInks(title, antic, narrow), colours), mode, base);
-      ASSERT_TRUE(read.screen) << read.error;
-      EXPECT_EQ(read.wholePixel, narrow);
-      EXPECT_EQ(read.glyphs, 3);  // blank, A, B
-      EXPECT_EQ(GlyphAt(read.screen->font, 0), kSpace);
-      EXPECT_EQ(GlyphAt(read.screen->font, 1), kA);
-      EXPECT_EQ(GlyphAt(read.screen->font, 2), kB);
+      ASSERT_TRUE(read) << read.reason();
+      EXPECT_EQ(read->wholePixel, narrow);
+      EXPECT_EQ(read->glyphs, 3);  // blank, A, B
+      EXPECT_EQ(GlyphAt(read->screen.font, 0), kSpace);
+      EXPECT_EQ(GlyphAt(read->screen.font, 1), kA);
+      EXPECT_EQ(GlyphAt(read->screen.font, 2), kB);
       // A in PF0 ($01), PF1 ($41), PF3 ($C1) and PF2 ($81); B in PF1 ($42).
       const std::vector<std::vector<int>> cells = {{1, 1, 1, 1, 65, 65, 66, 0},
                                                    {192, 0, 128, 128, 128, 0, 0, 0}};
       for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(read.screen->view.At(x, y), cells[y][x]) << x;
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(read->screen.view.At(x, y), cells[y][x]) << x;
       const int registers[] = {kBak, kPf1, kPf0, kPf3, kPf2};  // of colours 0-4
       for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(read.screen->colours[registers[i]].display,
+        EXPECT_EQ(read->screen.colours[registers[i]].display,
                   AtariColour(NearestAtariValue(colours[static_cast<std::size_t>(i)])))
             << i;
     }
   // No blank cell: A is glyph 0, and A in PF2 takes glyph 1, as no cell holds byte $80.
-  const ScreenRead noBlank =
+  const Result<ScreenRead> noBlank =
       ScreenFromPicture(Canvas(DrawInks({{{kA, 1}, {kA, 1}, {kA, 2}, {kA, 3}}}, 6), colours),
                         *AnticModeOfNumber(6), base);
-  ASSERT_TRUE(noBlank.screen) << noBlank.error;
-  EXPECT_EQ(noBlank.glyphs, 2);
-  EXPECT_EQ(GlyphAt(noBlank.screen->font, 1), kA);
+  ASSERT_TRUE(noBlank) << noBlank.reason();
+  EXPECT_EQ(noBlank->glyphs, 2);
+  EXPECT_EQ(GlyphAt(noBlank->screen.font, 1), kA);
   for (int x = 0; x < 4; ++x)
-    EXPECT_EQ(noBlank.screen->view.At(x, 0), (std::array{0, 0, 64, 128})[x]) << x;
+    EXPECT_EQ(noBlank->screen.view.At(x, 0), (std::array{0, 0, 64, 128})[x]) << x;
 }
 
 // What the modes of tall rows and of one ink a cell refuse.
@@ -342,9 +342,9 @@ TEST(ScreenFromPicture, RefusalsOfTheOtherModes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScreenRead read = ScreenFromPicture(c.picture, *AnticModeOfNumber(c.antic), base);
-    EXPECT_FALSE(read.screen);
-    EXPECT_EQ(read.error, c.error);
+    const Result<ScreenRead> read = ScreenFromPicture(c.picture, *AnticModeOfNumber(c.antic), base);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), c.error);
   }
 }
 
@@ -400,9 +400,9 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
-    EXPECT_FALSE(read.screen);
-    EXPECT_EQ(read.error, c.error);
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), c.error);
   }
 }
 
