@@ -80,6 +80,7 @@ struct AppState {
   ui::WindowId viewEditor = 0;
   ui::WindowId viewExport = 0;
   ui::WindowId dualViewer = 0;
+  ui::WindowId atariPreview = 0;
   bool ViewEditorOpen() const { return viewEditor != 0; }
   bool SetsViewerOpen() const { return setsViewer != 0; }
   bool DualViewerOpen() const { return dualViewer != 0; }

@@ -116,9 +116,26 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // The text after a tab is shown at the right; the key itself is a QShortcut, so the
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
+      if (item.checkable) {
+        // The program ticks the item: a click only asks, as the close box does.
+        action->setCheckable(true);
+        action->setChecked(item.checked);
+        checkable.emplace_back(item.id, action);
+        connect(action, &QAction::triggered, this, [this, action, id = item.id](bool now) {
+          action->setChecked(!now);
+          sink(MenuEvent(id));
+        });
+        continue;
+      }
       connect(action, &QAction::triggered, this, [this, id = item.id] { sink(MenuEvent(id)); });
     }
   }
+}
+
+QAction* WindowWidget::CheckableItem(int id) const {
+  for (const auto& [itemId, action] : checkable)
+    if (itemId == id) return action;
+  return nullptr;
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {

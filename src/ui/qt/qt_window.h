@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gui.h"
@@ -49,6 +51,8 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  // The checkable menu item of the ID, or nullptr.
+  QAction* CheckableItem(int id) const;
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).
   void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
@@ -76,6 +80,7 @@ class WindowWidget : public QMainWindow {
   std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
+  std::vector<std::pair<int, QAction*>> checkable;  // menu ID, item
   QSize reported;  // the inner size last reported, so layout passes raise no Resize
 };
 
