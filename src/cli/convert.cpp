@@ -4,7 +4,6 @@
 #include <iterator>
 #include <optional>
 #include <span>
-#include <variant>
 #include <vector>
 
 #include "cli/convert_options.h"
@@ -193,16 +192,16 @@ const std::vector<Format>& Formats() {
 }
 
 // The format named on the command line for this input; a usage message when there is none.
-std::variant<const Format*, std::string> PickFormat(const Options& o, const InputKind& input) {
+Result<const Format*> PickFormat(const Options& o, const InputKind& input) {
   std::vector<const Format*> named;
   for (const Format& f : Formats())
     if (o.format == f.name) named.push_back(&f);
-  if (named.empty()) return "unknown format \"" + o.format + "\" (--help lists them)";
+  if (named.empty()) return Refuse("unknown format \"" + o.format + "\" (--help lists them)");
   std::vector<const Format*> fit;
   for (const Format* f : named)
     if (input.data & DataBit(f->data)) fit.push_back(f);
   if (fit.empty())
-    return "-f " + o.format + " does not take " + std::string(input.what) + " as its input";
+    return Refuse("-f " + o.format + " does not take " + input.what + " as its input");
   // A project holds both sets and a view: the region says which a .bin is of, and the region or
   // --screen whether a picture is of the view (a screen) or of the font (a sheet).
   if (fit.size() > 1)
@@ -348,12 +347,12 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   const InputKind& input = InputKindOf(o);
-  const auto picked = PickFormat(o, input);
-  if (const auto* usage = std::get_if<std::string>(&picked)) {
-    err << kProgramName << ": " << *usage << "\n" << Usage();
+  const Result<const Format*> picked = PickFormat(o, input);
+  if (!picked) {
+    err << kProgramName << ": " << picked.reason() << "\n" << Usage();
     return kExitUsage;
   }
-  const Format& format = *std::get<const Format*>(picked);
+  const Format& format = **picked;
   const bool projectGiven = IsProject(o.input) || ((o.given & kFont) && IsProject(o.font)) ||
                             ((o.given & kColours) && IsProject(o.colours));
   if (const unsigned bit = UnusedOption(o, format, input, projectGiven)) {
