@@ -89,7 +89,7 @@ std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kin
 }
 
 std::optional<Bytes> ViewFile(const AppState& st, const Options&, int) {
-  return EncodeViewFile(st.view);
+  return EncodeViewFile(st.view, st.screenMode);
 }
 
 std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {

@@ -7,6 +7,7 @@
 #include "formats/dual_font_file.h"
 #include "formats/font_file.h"
 #include "formats/project_format.h"
+#include "formats/screen_mode_field.h"
 #include "formats/screen_picture.h"
 #include "formats/set_file.h"
 #include "formats/view_file.h"
@@ -63,7 +64,10 @@ Result<InputChange> Colours(std::span<const std::uint8_t> bytes, const InputPlac
 Result<InputChange> View(std::span<const std::uint8_t> bytes, const InputPlace&) {
   const auto view = DecodeViewFile(bytes);
   if (!view) return Refuse("This file not View Editor data!");
-  return InputChange([view = *view](AppState& st) { st.view = view; });
+  return InputChange([view = *view, screen = ViewFileScreenMode(bytes)](AppState& st) {
+    st.view = view;
+    st.screenMode = screen;
+  });
 }
 
 Result<InputChange> ProjectFile(std::span<const std::uint8_t> bytes, const InputPlace&) {
@@ -115,9 +119,9 @@ Reader ReaderOf(FileKind kind) {
     case FileKind::Colours:
       return {kColourFileSize, Colours};
     case FileKind::View:
-      return {kViewFileSize, View};
+      return {kViewFileSize + kGwxReadRoom, View};
     case FileKind::Project:
-      return {kProjectMaxSize, ProjectFile};
+      return {kProjectReadSize, ProjectFile};
     case FileKind::FontSheet:
       return {kMaxSheetFileSize, Sheet};
     case FileKind::ScreenPicture:
