@@ -1,11 +1,14 @@
 #include "view/screen_picture_files.h"
 
+#include "context/font_slot.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/file_input.h"
 #include "formats/screen_picture.h"
 #include "stores/display_mode.h"
+#include "view/view_export.h"
 
 namespace gw {
 
@@ -34,7 +37,8 @@ void SaveScreenPicture(App& app) {
   const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
       ScreenOf(st), ShownMode(st), region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!",
+                        "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return;
   }
   SaveOrReport(app.dialogs, path, bytes);
@@ -52,7 +56,7 @@ void ImportScreenPicture(App& app) {
       DecodeInput(FileKind::ScreenPicture, *bytes,
                   {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode});
   if (!change) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
+    app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
@@ -60,6 +64,8 @@ void ImportScreenPicture(App& app) {
                                 ", the view and the colours with the picture?"))
     return;
   (*change)(st);
+  ShowFontName(app);
+  ShowExportRegion(app);
   RedrawAll(app);
 }
 
