@@ -166,7 +166,8 @@ void OpenExport(App& app) {
 void OpenPreview(App& app) {
   if (app.st.atariPreview != 0) return;
   const ui::Point at = app.gui.WindowPosition(app.st.viewEditor);
-  OpenAtariPreview(app, {at.x + 2 * kBesideEditor, at.y + kBesideEditor});
+  // Beside the editor, so that both are seen at once.
+  OpenAtariPreview(app, {at.x + kWidth + kBesideEditor / 5, at.y});
 }
 
 // What the menu items, widgets and canvas of the editor do.
