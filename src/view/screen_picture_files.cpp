@@ -61,7 +61,8 @@ void ImportScreenPicture(App& app) {
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
-                                ", the view and the colours with the picture?"))
+                                ", the view and the colours with the picture?\n(Undo in the "
+                                "View Editor takes back only the view.)"))
     return;
   (*change)(st);
   ShowFontName(app);

@@ -20,6 +20,7 @@ runs it in build/tests).
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -890,6 +891,144 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
 
 
 # ---------------------------------------------------------------------------
+# The view editor as a screen editor: typed text, undo and redo, a rectangle copied and pasted
+
+SELECTION_FRAME = (255, 220, 0)  # the dashes of a framed rectangle
+TYPED = "HELLO, Atari 800!"
+TYPED_AT = (2, 3)
+COMPARED_CELLS = (24, 8)  # the top-left of the map, as the converter draws it
+
+
+def screen_codes(text):
+    """The glyph codes typing gives: ATASCII $20-$5F become $00-$3F, $60-$7F stay."""
+    return [ord(c) - 0x20 if ord(c) < 0x60 else ord(c) for c in text]
+
+
+def find_view_canvas(desktop, editor, out_dir):
+    """Frames a rectangle with a Shift drag and reads the canvas's origin on the screen off
+    the frame's corner and the cell the title names at the drag's end."""
+    ex, ey, _, _ = desktop.geometry(editor)
+    start, end = (ex + 60, ey + 90), (ex + 120, ey + 130)
+    desktop.key_down("shift")
+    try:
+        desktop.drag([start, end])
+    finally:
+        desktop.key_up("shift")
+    shot = os.path.join(out_dir, "screen-edit-frame.png")
+
+    def framed(image):
+        return list(image.pixels_of(SELECTION_FRAME, (ex, ey, 560, 500))) or None
+
+    _, frame = desktop.wait_screen(framed, shot, timeout=5, what="the frame of a Shift drag")
+    match = re.search(r"\(X: (\d+), Y: (\d+)\)", desktop.title(editor))
+    if not match:
+        raise DriverError(f"the title after a drag reads '{desktop.title(editor)}'")
+    bx, by = int(match.group(1)), int(match.group(2))
+    xs, ys = [x for x, _ in frame], [y for _, y in frame]
+    width, height = (max(xs) - min(xs) + 1) // 16, (max(ys) - min(ys) + 1) // 16
+    if width < 2 or height < 2:
+        raise DriverError(f"the frame is {max(xs) - min(xs) + 1} x {max(ys) - min(ys) + 1} "
+                          f"pixels, not a rectangle of cells; see {shot}")
+    origin = (min(xs) - 16 * (bx - width + 1), min(ys) - 16 * (by - height + 1))
+    desktop.key("Escape")
+    return origin
+
+
+def view_canvas_shows(desktop, converter, origin, cells, folder, out_dir, name):
+    """The top-left of the view canvas against the converter's drawing, at the canvas's scale,
+    of a map holding the cells: the same pixels set (glyph ink) and clear (paper, empty)."""
+    columns, rows = COMPARED_CELLS
+    ved = os.path.join(folder, f"{name}.ved")
+    with open(ved, "wb") as f:
+        f.write(view_file(cells))
+    drawn = os.path.join(folder, f"{name}.png")
+    convert(converter, ved, "--region", f"0,0,{columns},{rows}", "--scale", "2", "-f", "png",
+            "-o", drawn)
+    wanted = xdriver.read_picture(drawn)
+    if (wanted.width, wanted.height) != (16 * columns, 16 * rows):
+        raise DriverError(f"the converter drew {wanted.width} x {wanted.height} pixels")
+    shot = os.path.join(out_dir, f"{name}.png")
+
+    def differing(image):
+        bad = []
+        for y in range(wanted.height):
+            for x in range(wanted.width):
+                ink = image.pixel(origin[0] + x, origin[1] + y) != BLACK
+                if ink != (wanted.pixel(x, y) != BLACK):
+                    bad.append((x // 16, y // 16))
+        return bad
+
+    try:
+        desktop.wait_screen(lambda image: not differing(image), shot, timeout=5,
+                            what=f"the view to show {name}")
+    except DriverError:
+        bad = sorted(set(differing(xdriver.read_picture(shot))))
+        raise DriverError(f"the view canvas differs from the converter's drawing of {name} "
+                          f"in cells {bad[:8]}{' ...' if len(bad) > 8 else ''}; see {shot} "
+                          f"and {drawn}")
+
+
+def view_editor_types_undoes_and_pastes(desktop, main, program, converter, out_dir, folder):
+    """In the view editor, cleared and with the export region's frame out of the way: T over
+    a cell types a line, which the canvas shows as the converter draws its screen codes; the
+    Edit menu's Undo takes the whole line back and Ctrl+Y puts it back; a Shift drag frames
+    the first word, Ctrl+C and Ctrl+V over another cell paste it there, and Ctrl+Z takes the
+    paste back."""
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    choose_from_menu(desktop, program, file_menu, "Right")  # "Clear"
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+    # Start X 59 leaves no room for a region, so no frame is drawn.
+    desktop.click(x0 + VIEW_START_X_FIELD[0] + 15, y0 + VIEW_START_X_FIELD[1] + 10)
+    desktop.key("ctrl+a")
+    desktop.type_text("59")
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+
+    desktop.focus(editor)
+    origin = find_view_canvas(desktop, editor, out_dir)
+
+    def cell_centre(x, y):
+        return origin[0] + 16 * x + 8, origin[1] + 16 * y + 8
+
+    view_canvas_shows(desktop, converter, origin, {}, folder, out_dir, "screen-edit-empty")
+    line = {(TYPED_AT[0] + i, TYPED_AT[1]): code for i, code in enumerate(screen_codes(TYPED))}
+    desktop.move(*cell_centre(*TYPED_AT))
+    desktop.key("t")
+    desktop.type_text(TYPED)
+    desktop.key("Escape")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-typed")
+
+    # Undo from the Edit menu (opened from File with Right twice: Undo is its first item).
+    choose_from_menu(desktop, program, file_menu, "Right", "Right")
+    view_canvas_shows(desktop, converter, origin, {}, folder, out_dir, "screen-edit-undone")
+    desktop.focus(editor)
+    desktop.key("ctrl+y")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-redone")
+
+    word = 5  # "HELLO"
+    desktop.key_down("shift")
+    try:
+        desktop.drag([cell_centre(*TYPED_AT), cell_centre(TYPED_AT[0] + word - 1, TYPED_AT[1])])
+    finally:
+        desktop.key_up("shift")
+    desktop.key("ctrl+c")
+    desktop.move(*cell_centre(4, 5))
+    desktop.key("ctrl+v", "Escape")
+    pasted = dict(line)
+    pasted.update({(4 + i, 5): line[(TYPED_AT[0] + i, TYPED_AT[1])] for i in range(word)})
+    view_canvas_shows(desktop, converter, origin, pasted, folder, out_dir, "screen-edit-pasted")
+    desktop.key("ctrl+z")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-unpasted")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+
+
+# ---------------------------------------------------------------------------
 # A screen picture run at once: the import makes its cells the export frame
 
 def status_font_field(desktop, main, path):
@@ -1088,6 +1227,10 @@ def main(argv):
 
         if converter is not None:
             export_folder = tempfile.mkdtemp(prefix="gw-e2e-export-")
+            run.check("the view editor types a line, undoes and redoes it, and copies and "
+                      "pastes a rectangle, as the converter draws the maps",
+                      view_editor_types_undoes_and_pastes, desktop, main_window, program,
+                      converter, out_dir, export_folder)
             run.check("\"Export As...\" saves the MADS text of a loaded font byte for byte as "
                       "glyphwright-convert writes it", export_matches_converter, desktop,
                       main_window, program, converter, out_dir, export_folder)

@@ -118,7 +118,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   EXPECT_EQ(dialogs.asked[0].title, "Import screen picture (.png, .bmp)");
   EXPECT_EQ(dialogs.asked[0].text, "Image (*.png;*.bmp)|*.png;*.bmp|All files (*.*)|*.*");
   EXPECT_EQ(Questions(), std::vector<std::string>{"Import Screen Picture...: Replace font 3, the "
-                                                  "view and the colours with the picture?"});
+                                                  "view and the colours with the picture?\n(Undo "
+                                                  "in the View Editor takes back only the view.)"});
   RawFont expected{};
   expected[3] = 0x1B;
   EXPECT_TRUE(Packed(3) == expected);

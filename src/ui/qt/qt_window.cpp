@@ -1,5 +1,6 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -116,11 +117,11 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // The text after a tab is shown at the right; the key itself is a QShortcut, so the
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
+      actions[item.id] = action;
       if (item.checkable) {
         // The program ticks the item: a click only asks, as the close box does.
         action->setCheckable(true);
         action->setChecked(item.checked);
-        checkable.emplace_back(item.id, action);
         connect(action, &QAction::triggered, this, [this, action, id = item.id](bool now) {
           action->setChecked(!now);
           sink(MenuEvent(id));
@@ -133,9 +134,8 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
 }
 
 QAction* WindowWidget::CheckableItem(int id) const {
-  for (const auto& [itemId, action] : checkable)
-    if (itemId == id) return action;
-  return nullptr;
+  const auto it = actions.find(id);
+  return it != actions.end() && it->second->isCheckable() ? it->second : nullptr;
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {
@@ -182,6 +182,11 @@ void WindowWidget::Place(const WindowDesc& desc) {
     move(at);
   }
   layout()->activate();
+}
+
+void WindowWidget::SetMenuEnabled(int id, bool enabled) {
+  const auto it = actions.find(id);
+  if (it != actions.end()) it->second->setEnabled(enabled);
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {

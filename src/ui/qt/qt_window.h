@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ class WindowWidget : public QMainWindow {
   void SetStayOnTop(bool onTop);
   // The checkable menu item of the ID, or nullptr.
   QAction* CheckableItem(int id) const;
+  void SetMenuEnabled(int id, bool enabled);
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).
   void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
@@ -80,7 +82,7 @@ class WindowWidget : public QMainWindow {
   std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
-  std::vector<std::pair<int, QAction*>> checkable;  // menu ID, item
+  std::map<int, QAction*> actions;  // menu items by their id
   QSize reported;  // the inner size last reported, so layout passes raise no Resize
 };
 
