@@ -41,7 +41,7 @@ Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
   const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes, {NameOfInput(path), st.currentSlot, o.mode, st.colours});
+      DecodeInput(kind.kind, *bytes, {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o)});
   if (!change) return Refuse(path + ": " + change.reason());
   (*change)(st);
   if (kind.kind == FileKind::Project) {

@@ -123,7 +123,7 @@ TEST(FontFinder, AProgramIsSearchedAtItsLoadAddressesAndItsCharacterBaseComesFir
   // Only windows the program loads whole: its 2 KB hold two at most.
   for (const auto& c : found) {
     EXPECT_GE(c.offset, static_cast<std::size_t>(kAtariFontAddress));
-    EXPECT_LE(c.offset + 1024, static_cast<std::size_t>(kAtariCodeAddress + 64));
+    EXPECT_LE(c.offset + 1024, static_cast<std::size_t>(AtariCodeAddress(ModeOf(DisplayMode::Font)) + 64));
   }
 }
 
