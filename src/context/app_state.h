@@ -11,6 +11,7 @@
 #include "stores/font_store.h"
 #include "stores/glyph_range.h"
 #include "stores/map_rect.h"
+#include "stores/row_fonts.h"
 #include "stores/set_store.h"
 #include "stores/view_history.h"
 #include "stores/view_map.h"
@@ -38,6 +39,7 @@ struct AppState {
   SetStore sets;
   SetCells setCopyBuffer{};
   ViewMap view;
+  RowFonts rowFonts{};  // the slot each view row is shown in, kNoRowFont: the current one
   ColourRegisters colours;
   SlotColours slotColours;
   FontFileNames fontNames;
@@ -102,6 +104,11 @@ struct AppState {
 // The ANTIC mode the view shows its cells in, as its screen mode and the display mode choose.
 inline const AnticMode& ShownMode(const AppState& st) {
   return ShownMode(st.displayMode, st.screenMode);
+}
+
+// The slot the view's row `row` is shown in.
+inline int RowSlot(const AppState& st, int row) {
+  return RowSlot(st.rowFonts, row, st.currentSlot);
 }
 
 // Copies the six display colours into the current font slot's entry of SlotColours.

@@ -48,8 +48,9 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
       const int byte = ScreenByteOfCell(value);
       const std::array<Colour, 4>& ink = colour[static_cast<std::size_t>(byte >> 6)];
       const int glyph = GlyphOfScreenByte(mode, byte);
+      const RawFont& font = FontOfRow(screen, r.startY + row);
       for (int py = 0; py < 8; ++py) {
-        const int bits = screen.font[static_cast<std::size_t>(8 * glyph + py)];
+        const int bits = font[static_cast<std::size_t>(8 * glyph + py)];
         for (int px = 0; px < pixels; ++px)
           picture.FillBox(
               x + px * pixelWidth, y + py * lineHeight, pixelWidth, lineHeight,
@@ -64,6 +65,18 @@ Screen ScreenOf(const AppState& st) {
   PackFont(st.fonts, -1, st.currentSlot, screen.font);
   screen.view = st.view;
   screen.colours = st.colours;
+  // Each other slot the rows name once, in the order they are first met.
+  std::array<int, kSlots + 1> fontOfSlot{};
+  for (int row = 0; row < kViewRows; ++row) {
+    const int slot = RowSlot(st, row);
+    if (slot == st.currentSlot || slot < 1 || slot > kSlots) continue;
+    int& k = fontOfSlot[static_cast<std::size_t>(slot)];
+    if (k == 0) {
+      PackFont(st.fonts, slot, slot, screen.moreFonts.emplace_back());
+      k = static_cast<int>(screen.moreFonts.size());
+    }
+    screen.rowFont[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(k);
+  }
   return screen;
 }
 

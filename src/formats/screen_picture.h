@@ -24,12 +24,13 @@ enum class PictureKind { Bmp, Png };
 // and 0 in BAK's, an inverse cell the other way round; 4 each bit pair two screen pixels across
 // in its register's display colour, PF3 for 11 in an inverse cell, 5 the same 8 x 16; 6 a cell
 // of 16 x 8, glyph (screen byte & 63) in the ink of the byte's top two bits (PF0-PF3) on BAK, 7
-// the same 16 x 16. An empty cell, or one the map may not hold, is all BAK. The part of the region
+// the same 16 x 16. Each row in its own font (FontOfRow). An empty cell, or one the map may not hold, is all BAK. The part of the region
 // outside the map is left out.
 ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
                                   const ExportRegion& region, int scale);
 
-// The current slot's font, the map and the colours as the view editor shows them.
+// The current slot's font, the map, the colours and the fonts of the rows that name another slot,
+// as the view editor shows them.
 Screen ScreenOf(const AppState& st);
 
 // Puts a screen read from a picture into the state: its font replaces the current slot's 128

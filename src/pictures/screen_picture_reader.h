@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/result.h"
 #include "stores/colour_registers.h"
@@ -16,11 +18,21 @@ namespace gw {
 
 // A screen as a picture of it shows it: the font its cells are drawn with, the map of cells and
 // the colour registers. The screen picture is written from one and read back into one.
+// A screen of several fonts names one for each row of the map: 0 is `font`, k is moreFonts[k - 1].
 struct Screen {
   RawFont font{};
   ViewMap view;
   ColourRegisters colours;
+  std::vector<RawFont> moreFonts;
+  std::array<std::uint8_t, kViewRows> rowFont{};
 };
+
+// The font the screen's row `row` is drawn with.
+inline const RawFont& FontOfRow(const Screen& screen, int row) {
+  if (row < 0 || row >= kViewRows) return screen.font;
+  const std::size_t k = screen.rowFont[static_cast<std::size_t>(row)];
+  return k >= 1 && k <= screen.moreFonts.size() ? screen.moreFonts[k - 1] : screen.font;
+}
 
 // A screen picture is at most the whole map at the largest scale: 60 x 40 cells of the mode's
 // size (8 x 8 pixels in ANTIC 2, 16 x 16 in 7) drawn 4 x 4 picture pixels each.

@@ -1,20 +1,41 @@
 #include "view/atari_preview.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "formats/screen_picture.h"
 #include "stores/display_mode.h"
+#include "stores/font_store.h"
+#include "stores/row_fonts.h"
 
 namespace gw {
 
 namespace {
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kSlotColour = Rgb(200, 200, 200);
 
 // The part of the region the mode's screen shows.
 ExportRegion Shown(const ExportRegion& r, const AnticMode& mode) {
   return {r.startX, r.startY, std::min(r.width, mode.columns),
           std::min(r.height, ScreenRows(mode))};
+}
+
+// The number in the built-in font's digits, 8 x 8 pixels each at kPreviewScale, in the colour.
+void DrawNumber(ui::PixelCanvas& canvas, int number, int x, int y, Colour colour) {
+  const std::string digits = std::to_string(number);
+  constexpr int kDigitZero = 16;  // internal code of "0"
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int glyph = kDigitZero + (digits[i] - '0');
+    for (int py = 0; py < 8; ++py) {
+      const int bits = kDefaultAtariFont[static_cast<std::size_t>(8 * glyph + py)];
+      for (int px = 0; px < 8; ++px)
+        if (bits & (0x80 >> px))
+          canvas.FillBox(x + kPreviewScale * (8 * static_cast<int>(i) + px),
+                         y + kPreviewScale * py, kPreviewScale, kPreviewScale, colour);
+    }
+  }
 }
 
 }  // namespace
@@ -43,6 +64,12 @@ void DrawAtariPreview(ui::PixelCanvas& canvas, const AppState& st) {
   for (int y = 0; y < std::min(picture.Height(), canvas.Height()); ++y)
     std::copy_n(picture.Data() + static_cast<std::size_t>(y) * picture.Width(), width,
                 canvas.Data() + static_cast<std::size_t>(y) * canvas.Width());
+  if (!AnyRowFont(st.rowFonts)) return;
+  const int rowHeight = mode.glyphHeight * kPreviewScale;
+  const ExportRegion shown = Shown(r, mode);
+  for (int row = 0; row < shown.height; ++row)
+    DrawNumber(canvas, RowSlot(st, r.startY + row), kPreviewWidth + 8,
+               row * rowHeight + (rowHeight - 8 * kPreviewScale) / 2, kSlotColour);
 }
 
 void OpenAtariPreview(App& app, ui::Point at) {
@@ -52,11 +79,12 @@ void OpenAtariPreview(App& app, ui::Point at) {
   d.title = AtariPreviewTitle(st);
   d.x = at.x;
   d.y = at.y;
-  d.width = kPreviewWidth;
+  d.width = kPreviewWidth + kPreviewSlotStrip;
   d.height = kPreviewHeight;
   d.minimiseButton = true;
   d.widgets = {
-      ui::MakeWidget(ui::WidgetKind::Canvas, ap::kCanvas, 0, 0, kPreviewWidth, kPreviewHeight)};
+      ui::MakeWidget(ui::WidgetKind::Canvas, ap::kCanvas, 0, 0, kPreviewWidth + kPreviewSlotStrip,
+                                 kPreviewHeight)};
   st.atariPreview = app.gui.OpenWindow(d);
   app.atariPreviewHandler = AtariPreviewEvent;
   DrawAtariPreviewWindow(app);

@@ -30,17 +30,17 @@ ColourTable TableFor(const AppState& st) {
   return t;
 }
 
-// The glyph of a screen byte in the current slot with its top-left corner at (x0, y0), in the
+// The glyph of a screen byte in the slot with its top-left corner at (x0, y0), in the
 // byte's colours, written row by row straight into the buffer and clipped to it.
-void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& table, int byte,
-                  int x0, int y0) {
+void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& table, int slot,
+                  int byte, int x0, int y0) {
   const int width = canvas.Width();
   const int height = canvas.Height();
   const int left = std::max(0, x0);
   const int right = std::min(width, x0 + kViewCellSize);
   if (left >= right || y0 >= height || y0 + kViewCellSize <= 0) return;
   const AnticMode& mode = ShownMode(st);
-  const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, GlyphOfScreenByte(mode, byte));
+  const GlyphGrid& g = st.fonts.Glyph(slot, GlyphOfScreenByte(mode, byte));
   const std::array<Colour, 4>& colours = table[static_cast<std::size_t>((byte >> 6) & 3)];
   const int bitsPerPixel = mode.bitsPerPixel;
   for (int y = 0; y < 8; ++y) {
@@ -79,7 +79,7 @@ void DrawViewSetPreview(ui::PixelCanvas& canvas, const AppState& st, ui::Point a
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))
-      DrawViewCell(canvas, st, table, ScreenByteOfCell(set[k]), at.x + kViewCellSize * (k % 5),
+      DrawViewCell(canvas, st, table, st.currentSlot, ScreenByteOfCell(set[k]), at.x + kViewCellSize * (k % 5),
                    at.y + kViewCellSize * (k / 5));
 }
 
@@ -94,12 +94,15 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
     const int columns =
         std::min(kViewColumns, (canvas.Width() + kViewCellSize - 1) / kViewCellSize);
     const int rows = std::min(kViewRows, (canvas.Height() + kViewCellSize - 1) / kViewCellSize);
-    for (int y = 0; y < rows; ++y)
+    for (int y = 0; y < rows; ++y) {
+      const int slot = RowSlot(st, y);
       for (int x = 0; x < columns; ++x) {
         const int v = st.view.At(x, y);
         if (v == kViewEmpty || !IsViewValue(v)) continue;
-        DrawViewCell(canvas, st, table, ScreenByteOfCell(v), kViewCellSize * x, kViewCellSize * y);
+        DrawViewCell(canvas, st, table, slot, ScreenByteOfCell(v), kViewCellSize * x,
+                     kViewCellSize * y);
       }
+    }
   }
   if (setAt) DrawViewSetPreview(canvas, st, *setAt);
   if (st.viewGrid == kOn) {

@@ -12,7 +12,7 @@ constexpr int kViewCellSize = 16;  // a glyph pixel is 2 x 2
 constexpr int kViewMapWidth = kViewColumns * kViewCellSize;
 constexpr int kViewMapHeight = kViewRows * kViewCellSize;
 
-// The whole view canvas from the state: black, every map cell's glyph of the current slot in
+// The whole view canvas from the state: black, every map cell's glyph of its row's slot (RowSlot) in
 // the view's screen mode and the colours, as the cell's screen byte chooses them (inverse cells
 // with LUM and BAK swapped in ANTIC 2, PF3 for pairs of 3 in 4 and 5, one ink of PF0-PF3 on BAK
 // in 6 and 7), the current set as a preview with its top-left corner at `setAt` when given, the

@@ -77,6 +77,37 @@ void ChooseScreenMode(App& app, int item) {
   Draw(app, std::nullopt);
 }
 
+// Ctrl+1 ... Ctrl+9 and Ctrl+0 show the row under the mouse in slot 1 ... 10, Ctrl+minus in the
+// current slot again. Whether the key was one of them.
+bool RowFontKey(App& app, const ui::Event& e) {
+  if ((e.modifiers & (ui::kCtrlKey | ui::kAltKey | ui::kShiftKey)) != ui::kCtrlKey) return false;
+  int slot = 0;
+  if (e.key >= '1' && e.key <= '9')
+    slot = e.key - '0';
+  else if (e.key == '0')
+    slot = 10;
+  else if (e.key == '-')
+    slot = kNoRowFont;
+  else
+    return false;
+  AppState& st = app.st;
+  if (!st.viewEdit.mouseCell) return true;
+  const int row = st.viewEdit.mouseCell->y;
+  if (row < 0 || row >= kViewRows) return true;
+  st.rowFonts[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(slot);
+  Draw(app, std::nullopt);
+  return true;
+}
+
+// "Rows of the Region Use the Current Font": the export region's rows name no slot of their own.
+void RegionRowsCurrent(App& app) {
+  AppState& st = app.st;
+  const ExportRegion& r = st.exportRegion;
+  for (int row = std::max(0, r.startY); row < std::min(kViewRows, r.startY + r.height); ++row)
+    st.rowFonts[static_cast<std::size_t>(row)] = kNoRowFont;
+  Draw(app, std::nullopt);
+}
+
 ui::Reply Close(App& app) {
   AppState& st = app.st;
   EndScreenEditing(app);
@@ -198,6 +229,8 @@ enum class EditorAction {
   OnTopFromBox,
   Paint,
   ChooseScreenMode,
+  RegionRowsCurrent,
+  ClearRowFonts,
   OpenPreview,
   Undo,
   Redo,
@@ -238,6 +271,8 @@ constexpr Route<EditorAction> kRoutes[] = {
     {RouteFrom::Menu, ve::kScreenAsDisplayItem + 4, EditorAction::ChooseScreenMode},
     {RouteFrom::Menu, ve::kScreenLastItem, EditorAction::ChooseScreenMode},
     {RouteFrom::Menu, ve::kAtariPreviewItem, EditorAction::OpenPreview},
+    {RouteFrom::Menu, ve::kRegionRowsCurrentItem, EditorAction::RegionRowsCurrent},
+    {RouteFrom::Menu, ve::kClearRowFontsItem, EditorAction::ClearRowFonts},
 };
 static_assert(ve::kScreenLastItem - ve::kScreenAsDisplayItem == kAnticModes.size(),
               "one item of the Screen menu for each mode, and one for the display mode's");
@@ -311,6 +346,13 @@ ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
       break;
     case EditorAction::ChooseScreenMode:
       ChooseScreenMode(app, e.id);
+      break;
+    case EditorAction::RegionRowsCurrent:
+      RegionRowsCurrent(app);
+      break;
+    case EditorAction::ClearRowFonts:
+      app.st.rowFonts = {};
+      Draw(app, std::nullopt);
       break;
     case EditorAction::OpenPreview:
       OpenPreview(app);
@@ -434,6 +476,9 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   screen.items.push_back({-1, ""});
   screen.items.push_back({ve::kAtariPreviewItem, "Atari Preview\tF8"});
   d.menus.push_back(std::move(screen));
+  d.menus.push_back({"Rows",
+                     {{ve::kRegionRowsCurrentItem, "Rows of the Region Use the Current Font"},
+                      {ve::kClearRowFontsItem, "Clear Row Fonts"}}});
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
       ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),
@@ -474,7 +519,7 @@ ui::Reply ViewEditorEvent(App& app, const ui::Event& e) {
       ShowEditMenuState(app);
       return ui::Reply::Continue;
     case ui::EventKind::KeyDown:
-      ScreenEditKey(app, e);
+      if (!RowFontKey(app, e)) ScreenEditKey(app, e);
       return ui::Reply::Continue;
     default:
       break;

@@ -38,6 +38,9 @@ enum MenuId {
   kScreenAsDisplayItem = 10013,
   kScreenLastItem = 10018,
   kAtariPreviewItem = 10019,
+  // The "Rows" menu.
+  kRegionRowsCurrentItem = 10020,
+  kClearRowFontsItem = 10021,
   // The "Edit" menu.
   kUndoItem = 10022,
   kRedoItem = 10023,
@@ -51,7 +54,8 @@ constexpr const char* kViewEditorTitle = "View Editor";
 
 // The view editor window at `at` (the main window's position + 100, 100): the view canvas,
 // the "Grid", "Set draw" and "Always On Top" check boxes as the switches stand, the three
-// buttons and the "File", "Options", "Screen" and "Edit" menus, the screen mode's item ticked.
+// buttons and the "File", "Options", "Edit", "Screen" and "Rows" menus, the screen mode's item
+// ticked.
 // Resizable from 530 x 470 to 984 x 700.
 ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at);
 

@@ -213,6 +213,9 @@ struct Observer {
                                          : "view changed");
     }
     number("screen mode", st.screenMode.antic, before.screenMode.antic);
+    for (int row = 0; row < kViewRows; ++row)
+      number(("row " + std::to_string(row) + " slot").c_str(), st.rowFonts[row],
+             before.rowFonts[row]);
     if (st.viewEdit.typing != before.viewEdit.typing) seen.push_back("typing");
     setting("view grid", st.viewGrid, before.viewGrid);
     setting("set draw", st.viewSetDraw, before.viewSetDraw);
@@ -465,6 +468,10 @@ void ViewStepUndone(Program& p) {
   ViewStepMade(p);
   p.st.viewHistory.Undo(p.st.view);
 }
+void RowFontsSet(Program& p) {
+  p.st.rowFonts[2] = 3;
+  p.st.rowFonts[5] = 10;
+}
 void Framed(Program& p) {
   p.st.viewEdit.selection = MapRect{2, 3, 4, 5};
 }
@@ -505,6 +512,9 @@ TEST(Routes, ViewEditor) {
           {kMenu, ve::kScreenAsDisplayItem + 4, "screen mode 6"},
           {kMenu, ve::kScreenLastItem, "screen mode 7"},
           {kMenu, ve::kAtariPreviewItem, "window \"Atari Preview: ANTIC 2, 4 x 4\""},
+          // Rows 2 and 5 of slots of their own; the region (rows 0-3) takes row 2 back.
+          {kMenu, ve::kRegionRowsCurrentItem, "row 2 slot 0", RowFontsSet},
+          {kMenu, ve::kClearRowFontsItem, "row 2 slot 0; row 5 slot 0", RowFontsSet},
       },
       OpenViewEditorWindow);
   unsetenv(kEmulatorVariable);

@@ -36,7 +36,7 @@ TEST_F(AtariPreview, FollowsTheScreenModeTheMapAndTheRegion) {
   st.exportRegion = {0, 0, 30, 5};
   EditorMenu(ve::kAtariPreviewItem);
   ASSERT_NE(Preview(), 0);
-  EXPECT_EQ(gui.Win(Preview()).desc.width, 640);
+  EXPECT_EQ(gui.Win(Preview()).desc.width, 640 + kPreviewSlotStrip);
   EXPECT_EQ(gui.Win(Preview()).desc.height, 384);
   EXPECT_EQ(gui.Win(Preview()).title, "Atari Preview: ANTIC 2, 30 x 5");
   const ui::WindowId first = Preview();
@@ -91,6 +91,55 @@ TEST_F(AtariPreview, FollowsTheScreenModeTheMapAndTheRegion) {
   EditorMenu(ve::kExitItem);
   EXPECT_EQ(Preview(), 0);
   EXPECT_FALSE(gui.IsOpen(first));
+}
+
+// Rows that name slots are drawn in their slots' fonts, and each shown row's slot is written
+// beside it; rows beyond the region are left black.
+TEST_F(AtariPreview, RowsInTheirFontsWithTheirSlotsBeside) {
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int px = 0; px <= slot % 8; ++px) st.fonts.Glyph(slot, 5).Set(px, px, 1);
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 3; ++y) st.view.At(x, y) = 5;
+  st.exportRegion = {0, 0, 10, 3};
+  st.rowFonts[1] = 3;
+  st.rowFonts[2] = 10;
+  st.rowFonts[20] = 7;  // outside the region
+  EditorMenu(ve::kAtariPreviewItem);
+
+  const Screen screen = ScreenOf(st);
+  ASSERT_EQ(screen.moreFonts.size(), 3u);  // slots 3, 10 and 7; none for the current slot
+  EXPECT_EQ(std::vector<int>({screen.rowFont[0], screen.rowFont[1], screen.rowFont[2],
+                              screen.rowFont[20]}),
+            std::vector<int>({0, 1, 2, 3}));
+  // Each row of the picture is that row as a screen of its slot alone shows it.
+  const ui::PixelCanvas picture = DrawScreenPicture(screen, ShownMode(st), st.exportRegion, 2);
+  for (const auto [row, slot] : {std::pair{0, 1}, {1, 3}, {2, 10}}) {
+    AppState alone = st;
+    alone.rowFonts = {};
+    alone.currentSlot = slot;
+    const ui::PixelCanvas single = DrawScreenPicture(ScreenOf(alone), ShownMode(st), st.exportRegion, 2);
+    for (int y = 16 * row; y < 16 * row + 16; ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        ASSERT_EQ(picture.ReadPixel(x, y), single.ReadPixel(x, y)) << row << " " << x << " " << y;
+  }
+  const ui::PixelCanvas& c = Canvas().canvas;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(c.ReadPixel(x, y), x < picture.Width() && y < picture.Height()
+                                       ? picture.ReadPixel(x, y)
+                                       : Rgb(0, 0, 0));
+  // The strip: a number in each region row, two digits for slot 10, nothing further down.
+  const auto inked = [&](int row, int fromX) {
+    for (int y = 16 * row; y < 16 * row + 16; ++y)
+      for (int x = fromX; x < c.Width(); ++x)
+        if (c.ReadPixel(x, y) != Rgb(0, 0, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(0, 640));
+  EXPECT_FALSE(inked(0, 640 + 8 + 16));
+  EXPECT_TRUE(inked(1, 640));
+  EXPECT_TRUE(inked(2, 640 + 8 + 16));
+  for (int row = 3; row < 24; ++row) EXPECT_FALSE(inked(row, 640)) << row;
 }
 
 // The preview's own close box closes it alone; F8 opens it again.

@@ -80,6 +80,8 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
                        "10015 ANTIC 4 (40 x 24, four colours); 10016 ANTIC 5 (40 x 12, four "
                        "colours); 10017 ANTIC 6 (20 x 24, one colour a cell); 10018 ANTIC 7 (20 "
                        "x 12, as 6, rows twice as tall); -1 ; 10019 Atari Preview\tF8;",
+                       "Rows: 10020 Rows of the Region Use the Current Font; 10021 Clear Row "
+                       "Fonts;",
                    }));
   // The screen mode's item alone is ticked: as the display mode, at first.
   for (int id = ve::kScreenAsDisplayItem; id <= ve::kScreenLastItem; ++id)
@@ -175,6 +177,59 @@ TEST_F(ViewEditor, MouseButtonsOnACell) {
   st.selectedGlyph = 0;
   MouseOnCell(0, 0, ui::kMiddleButton);
   EXPECT_EQ(st.view.At(0, 0), 127);  // glyph 127 in its normal form
+}
+
+// Ctrl+digit over a row shows it in that slot, Ctrl+0 in slot 10, Ctrl+minus in the current slot
+// again; the canvas draws each row in its row's slot. Other keys and modifiers leave the rows.
+TEST_F(ViewEditor, RowFontKeysSetTheRowUnderTheMouse) {
+  // Glyph 1 of slot s: its top row is the bits of 2 s + 1, its other rows clear.
+  const auto topRow = [](int slot) { return 2 * slot + 1; };
+  for (int slot = 1; slot <= kSlots; ++slot)
+    for (int px = 0; px < 8; ++px) st.fonts.Glyph(slot, 1).Set(px, 0, (topRow(slot) >> (7 - px)) & 1);
+  for (int row = 0; row < kViewRows; ++row) st.view.At(5, row) = 1;
+  const auto key = [&](int code, int modifiers) {
+    ui::Event e{Editor(), ui::EventKind::KeyDown};
+    e.key = code;
+    e.modifiers = modifiers;
+    RouteEvent(app, e);
+  };
+  key('4', ui::kCtrlKey);  // no row under the mouse yet
+  EXPECT_FALSE(AnyRowFont(st.rowFonts));
+
+  const struct {
+    int code, modifiers, row, slot;
+  } cases[] = {
+      {'1', ui::kCtrlKey, 0, 1},   {'9', ui::kCtrlKey, 20, 9},   {'0', ui::kCtrlKey, 7, 10},
+      {'3', ui::kCtrlKey, 7, 3},   {'-', ui::kCtrlKey, 7, 0},    {'5', 0, 8, 0},
+      {'5', ui::kCtrlKey | ui::kShiftKey, 8, 0}, {'5', ui::kCtrlKey | ui::kAltKey, 8, 0},
+      {'A', ui::kCtrlKey, 8, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " row " + std::to_string(c.row));
+    MouseOnCell(3, c.row, 0);
+    key(c.code, c.modifiers);
+    EXPECT_EQ(st.rowFonts[c.row], c.slot);
+    // The top pixel row of cell (5, row) shows the bits of the row's slot, or slot 1's.
+    const int bits = topRow(c.slot == 0 ? st.currentSlot : c.slot);
+    const Colour ink = ViewCanvas().ReadPixel(80 + 14, 16 * c.row + 1);
+    const Colour paper = ViewCanvas().ReadPixel(80, 16 * c.row + 4);
+    ASSERT_NE(ink, paper);
+    for (int px = 0; px < 8; ++px)
+      EXPECT_EQ(ViewCanvas().ReadPixel(80 + 2 * px, 16 * c.row + 1), (bits >> (7 - px)) & 1 ? ink : paper)
+          << px;
+  }
+  EXPECT_EQ(st.rowFonts[0], 1);
+  EXPECT_EQ(st.rowFonts[20], 9);
+  EXPECT_EQ(st.view.At(5, 0), 1);  // the keys paint nothing
+
+  // The region's rows (here 0-3) back to the current slot, then every row.
+  st.rowFonts[2] = st.rowFonts[4] = 6;
+  st.exportRegion = {0, 0, 4, 4};
+  EditorMenu(ve::kRegionRowsCurrentItem);
+  EXPECT_EQ(std::vector<int>({st.rowFonts[0], st.rowFonts[2], st.rowFonts[4], st.rowFonts[20]}),
+            std::vector<int>({0, 0, 6, 9}));
+  EditorMenu(ve::kClearRowFontsItem);
+  EXPECT_FALSE(AnyRowFont(st.rowFonts));
 }
 
 TEST_F(ViewEditor, CellsUnderTheMouseEdgesIncluded) {
