@@ -12,16 +12,18 @@
 
 #include "app/program.h"
 #include "ui/testing/fake_gui.h"
+#include "ui/testing/recorded_starts.h"
 #include "ui/testing/scripted_dialogs.h"
 
 namespace gw {
 
 // A started program without a display: the main window open, the first picture drawn, the
-// dialogs answering from a script.
+// dialogs answering from a script, other programs' starts recorded and not made.
 struct StartedApp : ::testing::Test {
   ui::FakeGui gui;
   ui::ScriptedDialogs dialogs;
-  App app{gui, dialogs};
+  ui::RecordedStarts starts;
+  App app{gui, dialogs, starts};
   AppState& st = app.st;
   void SetUp() override { Startup(app); }
 };

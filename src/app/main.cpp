@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
 
   return gw::ui::RunWithQt(
       argc, argv,
-      [](gw::ui::Gui& gui, gw::ui::Dialogs& dialogs, const std::vector<std::string>& args) {
+      [](gw::ui::Gui& gui, gw::ui::Dialogs& dialogs, gw::ui::ProcessStarter& processes,
+         const std::vector<std::string>& args) {
         const gw::CommandLine line = gw::ParseCommandLine(args);
         if (const int status = Answer(line); status >= 0) return status;
         // A font slot remembers the whole path, which its file dialogs start from.
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
           files.push_back(error ? file : whole.string());
         }
         return gw::RunProgram(
-            gui, dialogs, files,
+            gui, dialogs, processes, files,
             gw::RecoveryFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
       });
 }

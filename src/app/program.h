@@ -24,7 +24,9 @@ std::vector<RouteId> MainRouteIds();
 // Start-up, the offer of work left by a program that was stopped, the opening of the files
 // named on the command line, the event loop with a recovery copy kept in `recoveryFolder`
 // (none when it is empty), and the end, which removes the copy: returns the exit status, 0.
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files = {},
+// Other programs (an emulator) are started through `processes`.
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
+               const std::vector<std::string>& files = {},
                const std::string& recoveryFolder = {});
 
 }  // namespace gw

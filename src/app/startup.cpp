@@ -47,9 +47,9 @@ ui::Reply RouteEvent(App& app, const ui::Event& e) {
   return ui::Reply::Continue;
 }
 
-int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, const std::vector<std::string>& files,
-               const std::string& recoveryFolder) {
-  App app(gui, dialogs);
+int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
+               const std::vector<std::string>& files, const std::string& recoveryFolder) {
+  App app(gui, dialogs, processes);
   Startup(app);
   RecoveryKeeper keeper(recoveryFolder);
   const bool restored = OfferLeftCopies(app, keeper);

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "context/app_state.h"
 #include "ui/dialogs.h"
 #include "ui/gui.h"
+#include "ui/process_start.h"
 
 namespace gw {
 
@@ -42,12 +44,27 @@ class AppDialogs : public ui::Dialogs {
   ui::Dialogs& dialogs;
 };
 
-// The running program as its handlers see it: the state, the toolkit and the dialogs.
+// The start of other programs of an App made without any (a test's): every start is refused,
+// so that nothing a test drives runs a real program.
+inline ui::ProcessStarter& NoProgramStarts() {
+  struct Refused final : ui::ProcessStarter {
+    std::string StartDetached(const std::vector<std::string>&) override {
+      return "this program was given no way to start others";
+    }
+  };
+  static Refused refused;
+  return refused;
+}
+
+// The running program as its handlers see it: the state, the toolkit, the dialogs and the start
+// of other programs.
 struct App {
-  App(ui::Gui& g, ui::Dialogs& d) : gui(g), dialogs(d) {}
+  App(ui::Gui& g, ui::Dialogs& d, ui::ProcessStarter& p) : gui(g), dialogs(d), processes(p) {}
+  App(ui::Gui& g, ui::Dialogs& d) : App(g, d, NoProgramStarts()) {}
   AppState st;
   ui::Gui& gui;
   AppDialogs dialogs;
+  ui::ProcessStarter& processes;
   // Set by each tool window when it opens.
   ToolHandler setsViewerHandler;
   ToolHandler viewEditorHandler;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/command_words.h"
 #include "files/file_name.h"
 #include "files/save_report.h"
 #include "formats/atari_program.h"
@@ -91,7 +92,7 @@ void RunInEmulator(App& app) {
   }
   if (!SaveOrReport(app.dialogs, file, *bytes)) return;
   command->push_back(file);
-  const std::string failed = StartDetached(*command);
+  const std::string failed = app.processes.StartDetached(*command);
   if (!failed.empty())
     app.dialogs.Message("Error!",
                         "The emulator " + (*command)[0] + " could not be started:\n" + failed);

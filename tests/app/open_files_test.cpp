@@ -199,7 +199,7 @@ TEST_F(OpenFilesTest, WindowsListTheFilesTheyTakeByDragAndDrop) {
 TEST(RunProgramFiles, OpensTheNamedFilesOnceTheWindowIsUp) {
   ui::FakeGui gui;
   ui::ScriptedDialogs dialogs;
-  EXPECT_EQ(RunProgram(gui, dialogs, {"/no/such/folder/x.col"}), 0);
+  EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts(), {"/no/such/folder/x.col"}), 0);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].title, "Error!");
   EXPECT_EQ(dialogs.asked[0].text,

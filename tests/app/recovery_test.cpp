@@ -417,7 +417,7 @@ TEST(RecoveryRun, ANormalEndRemovesTheCopyAndNoCopyChangesNothing) {
     ui::ScriptedDialogs dialogs;
     dialogs.answers = {true};
     gui.Post({1, ui::EventKind::Close});
-    EXPECT_EQ(RunProgram(gui, dialogs, {}, folder.string()), 0);
+    EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts(), {}, folder.string()), 0);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].title, "Exit...");
     EXPECT_FALSE(fs::exists(folder));
@@ -431,7 +431,7 @@ TEST(RecoveryRun, ANormalEndRemovesTheCopyAndNoCopyChangesNothing) {
     ui::ScriptedDialogs dialogs;
     dialogs.answers = {true, true};
     gui.Post({1, ui::EventKind::Close});
-    EXPECT_EQ(RunProgram(gui, dialogs, {}, folder.string()), 0);
+    EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts(), {}, folder.string()), 0);
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[0].title, "Restore...");
     EXPECT_EQ(dialogs.asked[1].title, "Exit...");

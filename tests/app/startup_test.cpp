@@ -177,7 +177,7 @@ TEST(RunProgram, EndsWithStatusZeroAfterYes) {
   dialogs.answers = {true};
   gui.Post({1, ui::EventKind::Close});
   gui.Post({1, ui::EventKind::Timer, kAnimTimer});  // never reached
-  EXPECT_EQ(RunProgram(gui, dialogs), 0);
+  EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts()), 0);
   EXPECT_EQ(gui.queue.size(), 1u);
   EXPECT_FALSE(gui.IsOpen(1));
 }

@@ -12,6 +12,7 @@
 
 #include "colour/colour_panel.h"
 #include "formats/atari_program.h"
+#include "ui/qt/qt_process_starter.h"
 #include "view/view_test_app.h"
 
 namespace gw {
@@ -45,9 +46,12 @@ class Environment {
 
 struct AtariRun : testing::ViewApp {
   Environment environment;
+  // The emulator really starts, through the toolkit.
+  ui::QtProcessStarter toolkitStarts;
 
   void SetUp() override {
     ViewApp::SetUp();
+    starts.then = &toolkitStarts;
     PressViewEditorButton();
     // A map, a font in slot 2, GFX and colours of its own.
     for (int x = 0; x < 10; ++x) st.view.At(x + 2, 3) = x * 30 - 1;
@@ -206,6 +210,30 @@ TEST_F(AtariRun, AnEmulatorThatCannotStartIsReported) {
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
   }
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// The words go to the toolkit's start as the variable gives them, the program's temporary file
+// last; the reason a start is refused is shown under the emulator's name.
+TEST_F(AtariRun, TheToolkitStartsTheWordsOnceWithTheProgramLast) {
+  starts.then = nullptr;
+  const std::string script = Path("emu");
+  Environment::Set(kEmulatorVariable, script + " -run 'a b'");
+  EditorMenu(ve::kRunEmulatorItem);
+  ASSERT_EQ(starts.started.size(), 1u);
+  const std::vector<std::string>& words = starts.started[0];
+  ASSERT_EQ(words.size(), 4u);
+  EXPECT_EQ(words[0], script);
+  EXPECT_EQ(words[1], "-run");
+  EXPECT_EQ(words[2], "a b");
+  EXPECT_EQ(Read(words[3]), Expected());
+  EXPECT_TRUE(Messages().empty());
+
+  starts.reason = "Resource temporarily unavailable";
+  EditorMenu(ve::kRunEmulatorItem);
+  EXPECT_EQ(starts.started.size(), 2u);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error!: The emulator " + script +
+                                                 " could not be started:\n"
+                                                 "Resource temporarily unavailable"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ui/qt/qt_dialogs.h"
 #include "ui/qt/qt_gui.h"
+#include "ui/qt/qt_process_starter.h"
 #include "ui/qt/qt_setup.h"
 
 namespace gw::ui {
@@ -36,7 +37,8 @@ int RunWithQt(int argc, char** argv, const QtProgram& program) {
   {
     QtGui gui;
     QtDialogs dialogs(&gui);
-    status = program(gui, dialogs, args);
+    QtProcessStarter processes;
+    status = program(gui, dialogs, processes, args);
   }
   return status;
 }
