@@ -121,8 +121,9 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 }
 
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
-  const Result<Bytes> program = EncodeAtariProgram(CurrentFont(st), st.view, o.region,
-                                                   ScreenModeOf(o, st.screenMode), st.colours);
+  const Result<Bytes> program =
+      EncodeAtariProgram(AtariFontsOfRows(st.fonts, st.rowFonts, st.currentSlot, o.region),
+                         st.view, o.region, ScreenModeOf(o, st.screenMode), st.colours);
   if (!program) return std::nullopt;
   return *program;
 }

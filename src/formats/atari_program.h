@@ -8,6 +8,7 @@
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/font_store.h"
+#include "stores/row_fonts.h"
 #include "stores/view_map.h"
 
 namespace gw {
@@ -28,19 +29,35 @@ constexpr int AtariFontSize(const AnticMode& mode) {
 constexpr int AtariScreenSize(const AnticMode& mode) {
   return mode.columns * ScreenRows(mode);
 }
-constexpr int AtariScreenAddress(const AnticMode& mode) {
-  return kAtariFontAddress + AtariFontSize(mode);
+// With several fonts they lie one after the other from $2000, the screen after the last.
+constexpr int AtariScreenAddress(const AnticMode& mode, int fonts = 1) {
+  return kAtariFontAddress + fonts * AtariFontSize(mode);
 }
-constexpr int AtariDisplayListAddress(const AnticMode& mode) {
-  return AtariScreenAddress(mode) + AtariScreenSize(mode);
+constexpr int AtariDisplayListAddress(const AnticMode& mode, int fonts = 1) {
+  return AtariScreenAddress(mode, fonts) + AtariScreenSize(mode);
 }
 // Three blank-line bytes, the first mode line with its address, the other lines, the JVB.
 constexpr int AtariDisplayListSize(const AnticMode& mode) {
   return 3 + 3 + (ScreenRows(mode) - 1) + 3;
 }
-constexpr int AtariCodeAddress(const AnticMode& mode) {
-  return AtariDisplayListAddress(mode) + AtariDisplayListSize(mode);
+constexpr int AtariCodeAddress(const AnticMode& mode, int fonts = 1) {
+  return AtariDisplayListAddress(mode, fonts) + AtariDisplayListSize(mode);
 }
+// Everything the program has lies below $8000, so that it loads under DOS on a 32K machine.
+constexpr int kAtariProgramEnd = 0x8000;
+
+// The fonts of a program: each font once, the first the top row's, and the font of each row of
+// the region (an index into `fonts`); rows past the region, and every row when `rowFont` is
+// empty, show the last row's font.
+struct AtariFonts {
+  std::vector<RawFont> fonts;
+  std::vector<int> rowFont;
+};
+
+// The fonts of the region's rows in the slots RowSlot gives them, each slot's font once, in the
+// order the rows meet them from the top. Rows outside the map take the current slot.
+AtariFonts AtariFontsOfRows(const FontStore& store, const RowFonts& rows, int currentSlot,
+                            const ExportRegion& region);
 
 // The bytes of the Atari program file, or why there is none.
 using AtariProgram = Result<std::vector<std::uint8_t>>;
@@ -56,6 +73,17 @@ std::string AtariRegionRefusal(const ExportRegion& region, const AnticMode& mode
 // first 512 bytes go with it. A region that the view export would not take, or one larger than
 // the screen, is refused with a message.
 AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
+                                const ExportRegion& region, const AnticMode& mode,
+                                const ColourRegisters& colours);
+
+// The same with a font per row. With one font it is the program above. With several, each lies
+// on its mode's boundary after the one before; the first shows from CHBAS as before, and the
+// display-list line before each row whose font differs from the row above's raises a
+// display-list interrupt, whose handler waits for the line's end (STA WSYNC) and writes the
+// row's font from a table into CHBASE. A deferred vertical-blank routine starts the table again
+// every frame; VDSLST and the routine are set, and NMIEN enables the interrupt, while the
+// display is still off. Refused as above, and for a row naming a font there is none of.
+AtariProgram EncodeAtariProgram(const AtariFonts& fonts, const ViewMap& view,
                                 const ExportRegion& region, const AnticMode& mode,
                                 const ColourRegisters& colours);
 

@@ -94,8 +94,10 @@ bool LeftByAStoppedRun(const std::string& path, std::time_t now) {
 std::optional<std::vector<std::uint8_t>> ProgramOrReport(App& app) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
+  // The rows' fonts: the current slot's alone while no row names another.
   AtariProgram program =
-      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ShownMode(st), st.colours);
+      EncodeAtariProgram(AtariFontsOfRows(st.fonts, st.rowFonts, st.currentSlot, st.exportRegion),
+                         st.view, st.exportRegion, ShownMode(st), st.colours);
   if (!program) {
     app.dialogs.Message("Error!", program.reason());
     return std::nullopt;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "formats/atari_host.h"
@@ -225,6 +228,157 @@ TEST(AtariProgram, RunsAndShowsTheRegionInTheFontAndColours) {
     EXPECT_TRUE(loaded(dl, dlSize));
     EXPECT_EQ(atari.idleAt >= 0x2000 && atari.idleAt < 0x8000, true);
   }
+}
+
+// Slot s's font: every byte s * 17 + its index, so each slot's bytes differ from the others'.
+void FillSlots(FontStore& store) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    RawFont f{};
+    for (int i = 0; i < kRawFontSize; ++i) f[i] = static_cast<std::uint8_t>(slot * 17 + i * 5);
+    UnpackFont(store, slot, f);
+  }
+}
+
+// The font ANTIC used for each row, by the bytes at its CHBASE (its low bits ignored as ANTIC
+// ignores them), against the row's slot; every frame alike. Why not, or "".
+std::string RowsShowTheirSlots(const AtariHost& atari, const FontStore& store,
+                               const std::vector<int>& slotOfRow, const AnticMode& mode) {
+  if (atari.frames.size() < 3) return "fewer than 3 frames";
+  const int size = mode.glyphs * 8;
+  for (std::size_t f = 0; f < atari.frames.size(); ++f) {
+    const std::vector<test::ShownRow>& rows = atari.frames[f];
+    if (rows.size() != slotOfRow.size()) return "frame " + std::to_string(f) + ": rows shown " +
+                                                std::to_string(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::string where = "frame " + std::to_string(f) + " row " + std::to_string(r);
+      if (rows[r].chbase < 0) return where + ": CHBASE changed within the row";
+      const int at = (rows[r].chbase & (size == 512 ? 0xFE : 0xFC)) << 8;
+      RawFont expected{};
+      PackFont(store, slotOfRow[r], slotOfRow[r], expected);
+      for (int i = 0; i < size; ++i)
+        if (atari.cpu.Read(at + i) != expected[static_cast<std::size_t>(i)])
+          return where + ": not slot " + std::to_string(slotOfRow[r]) + "'s font";
+    }
+  }
+  return "";
+}
+
+// The program's bytes with the one run of `from` replaced by `to`.
+std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes,
+                                  const std::vector<std::uint8_t>& from,
+                                  const std::vector<std::uint8_t>& to) {
+  const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+  EXPECT_NE(at, bytes.end());
+  if (at == bytes.end()) return bytes;
+  EXPECT_EQ(std::search(at + 1, bytes.end(), from.begin(), from.end()), bytes.end());
+  std::copy(to.begin(), to.end(), at);
+  return bytes;
+}
+
+struct RowCase {
+  const char* what;
+  int antic;
+  ExportRegion region;
+  std::vector<std::pair<int, int>> rowSlots;  // map row, slot
+  int dlis;                                   // interrupts a frame
+};
+
+const RowCase kRowCases[] = {
+    {"FONT, three fonts down the screen", 2, {0, 0, 40, 24}, {{3, 2}, {4, 2}, {10, 7}, {11, 1}}, 4},
+    {"GFX, the current slot changed back", 4, {0, 0, 40, 24}, {{0, 5}, {1, 1}, {2, 5}}, 3},
+    {"ANTIC 5, rows twice as tall", 5, {0, 2, 40, 12}, {{2, 3}, {3, 4}, {13, 9}}, 3},
+    {"ANTIC 6, 512-byte fonts", 6, {0, 0, 20, 24}, {{5, 10}, {23, 6}}, 3},
+    {"ANTIC 7", 7, {0, 0, 20, 12}, {{1, 8}, {11, 2}}, 3},
+    {"the first row alone", 2, {0, 0, 40, 24}, {{0, 4}}, 1},
+    {"the last row alone, the region short of the screen", 4, {0, 0, 40, 10}, {{9, 3}}, 1},
+    {"every row a different slot from the one above", 2, {0, 0, 40, 24}, {}, 23},
+};
+
+// Each row shows its slot's font over several frames, switched by display-list interrupts on the
+// line before each change; the DLI table starts again every frame.
+TEST(AtariProgram, AFontPerRowByDisplayListInterrupts) {
+  FontStore store;
+  FillSlots(store);
+  ViewMap view;
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) view.At(x, y) = PatternCell(x, y);
+  for (const RowCase& c : kRowCases) {
+    SCOPED_TRACE(c.what);
+    const AnticMode& mode = Antic(c.antic);
+    RowFonts rows{};
+    if (c.rowSlots.empty())
+      for (int y = 0; y < kViewRows; ++y) rows[y] = static_cast<std::uint8_t>(y % kSlots + 1);
+    for (const auto& [row, slot] : c.rowSlots) rows[row] = static_cast<std::uint8_t>(slot);
+    const AtariFonts fonts = AtariFontsOfRows(store, rows, 1, c.region);
+    const AtariProgram program = EncodeAtariProgram(fonts, view, c.region, mode, Colours());
+    ASSERT_EQ(program.reason(), "");
+
+    AtariHost atari;
+    ASSERT_TRUE(atari.LoadAndRun(*program)) << atari.error;
+    ASSERT_TRUE(atari.RunFrames(3)) << atari.error;
+    std::vector<int> slotOfRow;
+    for (int r = 0; r < ScreenRows(mode); ++r)
+      slotOfRow.push_back(RowSlot(rows, c.region.startY + std::min(r, c.region.height - 1), 1));
+    EXPECT_EQ(RowsShowTheirSlots(atari, store, slotOfRow, mode), "");
+    // An interrupt on the line before each change, and no other.
+    const AnticFrame frame = test::WalkDisplayList(atari.cpu, atari.cpu.Word(test::kSdlstl));
+    const auto dliLines = std::count_if(frame.lines.begin(), frame.lines.end(),
+                                        [](const test::AnticLine& l) { return l.instruction & 0x80; });
+    EXPECT_EQ(dliLines, c.dlis);
+    EXPECT_GE(atari.dlis, 3 * c.dlis);
+    EXPECT_EQ(atari.cpu.Read(test::kNmien), 0xC0);
+    EXPECT_EQ(atari.cpu.Read(test::kSdmctl), 0x22);
+    // Everything below $8000, each font on its mode's boundary.
+    ASSERT_GE(atari.segments.size(), 2u);
+    EXPECT_LT(atari.segments.front().end, 0x8000);
+    EXPECT_EQ(atari.cpu.Read(test::kChbas), 0x20);
+
+    // The three wrong programs the model must catch: no WSYNC, the counter never started again,
+    // the interrupt never enabled.
+    const std::vector<std::uint8_t> kNops = {0xEA, 0xEA, 0xEA};
+    const struct {
+      const char* what;
+      std::vector<std::uint8_t> from, to;
+    } wrong[] = {
+        {"no STA WSYNC", {0x8D, 0x0A, 0xD4}, kNops},
+        {"no SETVBV, so no reset", {0x20, 0x5C, 0xE4}, kNops},
+        {"NMIEN left at $40", {0xA9, 0xC0, 0x8D, 0x0E, 0xD4}, {0xA9, 0x40, 0x8D, 0x0E, 0xD4}},
+    };
+    for (const auto& w : wrong) {
+      SCOPED_TRACE(w.what);
+      AtariHost bad;
+      ASSERT_TRUE(bad.LoadAndRun(Patched(*program, w.from, w.to))) << bad.error;
+      ASSERT_TRUE(bad.RunFrames(3)) << bad.error;
+      EXPECT_NE(RowsShowTheirSlots(bad, store, slotOfRow, mode), "");
+    }
+  }
+}
+
+// A font for every row, but the same one: no interrupt at all, the one-font program of that slot.
+TEST(AtariProgram, RowsOfOneSlotAreTheOneFontProgram) {
+  FontStore store;
+  FillSlots(store);
+  ViewMap view;
+  RowFonts rows{};
+  rows.fill(6);
+  for (const AnticMode& mode : kAnticModes) {
+    const ExportRegion region{0, 0, 10, 5};
+    RawFont six{};
+    PackFont(store, 6, 6, six);
+    const AtariProgram several =
+        EncodeAtariProgram(AtariFontsOfRows(store, rows, 1, region), view, region, mode, Colours());
+    const AtariProgram one = EncodeAtariProgram(six, view, region, mode, Colours());
+    ASSERT_TRUE(several && one);
+    EXPECT_EQ(*several, *one) << mode.name;
+    // Rows outside the region name other slots: they do not count.
+    RowFonts outside = rows;
+    outside[5] = 2;
+    EXPECT_EQ(*EncodeAtariProgram(AtariFontsOfRows(store, outside, 1, region), view, region, mode,
+                                  Colours()),
+              *one);
+  }
+  AtariFonts none{{}, {}};
+  EXPECT_FALSE(EncodeAtariProgram(none, view, {0, 0, 1, 1}, Antic(2), Colours()));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class Mos6502 {
   std::uint16_t pc = 0;
   std::uint8_t a = 0, x = 0, y = 0, s = 0xFF, p = U | I;
   bool unknownOpcode = false;  // an undocumented opcode was met; the CPU stops there
+  // Machine cycles run: each instruction's base count, a taken branch one more (the extra cycle
+  // of a page crossed by an index or a branch is left out).
+  long cycles = 0;
 
   std::uint8_t Read(int address) const { return mem[address & 0xFFFF]; }
   int Word(int address) const { return Read(address) | Read(address + 1) << 8; }
@@ -36,6 +39,7 @@ class Mos6502 {
   // Runs one instruction; false when the opcode is not one of the documented ones.
   bool Step() {
     const std::uint8_t op = Fetch();
+    cycles += kCycles[op];
     // The common groups: cc = op & 3, bbb = (op >> 2) & 7, aaa = op >> 5.
     switch (op) {
       // Single-byte and irregular instructions first.
@@ -108,8 +112,10 @@ class Mos6502 {
     if ((op & 0x1F) == 0x10) {  // branches: flag by bits 7-6, taken when it equals bit 5
       static constexpr std::uint8_t kFlags[] = {N, V, C, Z};
       const auto offset = static_cast<std::int8_t>(Fetch());
-      if (((p & kFlags[op >> 6]) != 0) == ((op & 0x20) != 0))
+      if (((p & kFlags[op >> 6]) != 0) == ((op & 0x20) != 0)) {
         pc = static_cast<std::uint16_t>(pc + offset);
+        ++cycles;
+      }
       return true;
     }
     switch (op & 3) {
@@ -125,6 +131,27 @@ class Mos6502 {
   }
 
  private:
+  // clang-format off
+  static constexpr std::uint8_t kCycles[256] = {
+      7, 6, 0, 0, 0, 3, 5, 0, 3, 2, 2, 0, 0, 4, 6, 0,  // 00
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // 10
+      6, 6, 0, 0, 3, 3, 5, 0, 4, 2, 2, 0, 4, 4, 6, 0,  // 20
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // 30
+      6, 6, 0, 0, 0, 3, 5, 0, 3, 2, 2, 0, 3, 4, 6, 0,  // 40
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // 50
+      6, 6, 0, 0, 0, 3, 5, 0, 4, 2, 2, 0, 5, 4, 6, 0,  // 60
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // 70
+      0, 6, 0, 0, 3, 3, 3, 0, 2, 0, 2, 0, 4, 4, 4, 0,  // 80
+      2, 6, 0, 0, 4, 4, 4, 0, 2, 5, 2, 0, 0, 5, 0, 0,  // 90
+      2, 6, 2, 0, 3, 3, 3, 0, 2, 2, 2, 0, 4, 4, 4, 0,  // A0
+      2, 5, 0, 0, 4, 4, 4, 0, 2, 4, 2, 0, 4, 4, 4, 0,  // B0
+      2, 6, 0, 0, 3, 3, 5, 0, 2, 2, 2, 0, 4, 4, 6, 0,  // C0
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // D0
+      2, 6, 0, 0, 3, 3, 5, 0, 2, 2, 2, 0, 4, 4, 6, 0,  // E0
+      2, 5, 0, 0, 0, 4, 6, 0, 2, 4, 0, 0, 0, 4, 7, 0,  // F0
+  };
+  // clang-format on
+
   std::uint8_t Fetch() { return Read(pc++); }
   int FetchWord() {
     const int v = Word(pc);
