@@ -14,29 +14,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace gw;
   const std::span<const std::uint8_t> bytes(data, size);
   const DecodedPicture picture = DecodePicture(bytes);
-  const int w = picture.pixels.Width(), h = picture.pixels.Height();
+  const int w = picture ? picture->Width() : 0, h = picture ? picture->Height() : 0;
   if (!picture) {
-    GW_FUZZ_CHECK(!picture.error.empty() && w == 0 && h == 0);
+    GW_FUZZ_CHECK(!picture.reason().empty());
   } else {
     GW_FUZZ_CHECK(w >= 1 && w <= kMaxPictureSide && h >= 1 && h <= kMaxPictureSide);
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     GW_FUZZ_CHECK(count <= static_cast<std::size_t>(kMaxPicturePixels));
     for (std::size_t i = 0; i < count; ++i)
-      GW_FUZZ_CHECK(picture.pixels.Data()[i] ==
-                    ui::ToPixel(ui::FromPixel(picture.pixels.Data()[i])));
+      GW_FUZZ_CHECK(picture->Data()[i] ==
+                    ui::ToPixel(ui::FromPixel(picture->Data()[i])));
     if (count <= 65536) {
-      const DecodedPicture again = DecodePicture(EncodePng(picture.pixels));
-      GW_FUZZ_CHECK(again && again.pixels.Width() == w && again.pixels.Height() == h);
+      const DecodedPicture again = DecodePicture(EncodePng(*picture));
+      GW_FUZZ_CHECK(again && again->Width() == w && again->Height() == h);
       for (std::size_t i = 0; i < count; ++i)
-        GW_FUZZ_CHECK(again.pixels.Data()[i] == picture.pixels.Data()[i]);
+        GW_FUZZ_CHECK(again->Data()[i] == picture->Data()[i]);
     }
   }
 
   const ColourRegisters colours;
-  const SheetFont sheet = ReadFontSheet(bytes, ModeOf(DisplayMode::Gfx), colours);
+  const Result<SheetFont> sheet = ReadFontSheet(bytes, ModeOf(DisplayMode::Gfx), colours);
   const bool isSheet = picture && SheetScaleOfSize(w, h) >= 0;
-  GW_FUZZ_CHECK(sheet.font.has_value() == isSheet);
-  GW_FUZZ_CHECK(sheet.error.empty() == isSheet);
-  if (isSheet) GW_FUZZ_CHECK(sheet.scaleIndex == SheetScaleOfSize(w, h));
+  GW_FUZZ_CHECK(static_cast<bool>(sheet) == isSheet);
+  GW_FUZZ_CHECK(sheet.reason().empty() == isSheet);
+  if (isSheet) GW_FUZZ_CHECK(sheet->scaleIndex == SheetScaleOfSize(w, h));
   return 0;
 }

@@ -19,18 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ColourRegisters base;
   for (int reg = kLum; reg <= kPf3; ++reg) base[reg] = {reg, Rgb(reg, reg, reg)};
   for (DisplayMode mode : {DisplayMode::Font, DisplayMode::Gfx}) {
-    const ScreenRead read = ReadScreenPicture(bytes, ModeOf(mode), base);
-    if (!read.screen) {
-      GW_FUZZ_CHECK(!read.error.empty());
+    const Result<ScreenRead> found = ReadScreenPicture(bytes, ModeOf(mode), base);
+    if (!found) {
+      GW_FUZZ_CHECK(!found.reason().empty());
       continue;
     }
-    GW_FUZZ_CHECK(read.error.empty());
+    GW_FUZZ_CHECK(found.reason().empty());
+    const ScreenRead& read = *found;
     GW_FUZZ_CHECK(read.columns >= 1 && read.columns <= kViewColumns);
     GW_FUZZ_CHECK(read.rows >= 1 && read.rows <= kViewRows);
     GW_FUZZ_CHECK(read.scale >= 1 && read.scale <= kScreenScales);
     GW_FUZZ_CHECK(read.glyphs >= 1 && read.glyphs <= kGlyphs);
     GW_FUZZ_CHECK(!read.wholePixel || mode == DisplayMode::Gfx);
-    const Screen& screen = *read.screen;
+    const Screen& screen = read.screen;
     for (int y = 0; y < kViewRows; ++y)
       for (int x = 0; x < kViewColumns; ++x) {
         const int cell = screen.view.At(x, y);
@@ -50,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ui::PixelCanvas again =
         DrawScreenPicture(screen, ModeOf(mode), {0, 0, read.columns, read.rows}, read.scale);
     const int across = read.wholePixel ? 2 : 1;
-    GW_FUZZ_CHECK(again.Width() == across * picture.pixels.Width());
-    GW_FUZZ_CHECK(again.Height() == picture.pixels.Height());
+    GW_FUZZ_CHECK(again.Width() == across * picture->Width());
+    GW_FUZZ_CHECK(again.Height() == picture->Height());
     for (int y = 0; y < again.Height(); ++y)
       for (int x = 0; x < again.Width(); ++x)
         GW_FUZZ_CHECK(again.ReadPixel(x, y) ==
-                      AtariColour(NearestAtariValue(picture.pixels.ReadPixel(x / across, y))));
+                      AtariColour(NearestAtariValue(picture->ReadPixel(x / across, y))));
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "context/file_kinds.h"
+
 #ifndef GW_VERSION
 #define GW_VERSION "unknown"
 #endif
@@ -27,17 +29,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-  return "Usage: glyphwright [FILE]...\n"
-         "Glyphwright, an editor for Atari 8-bit character sets.\n"
-         "\n"
-         "Opens each FILE once the main window is up, by the ending of its name:\n"
-         "  .fnt   a font, into font slot 1, 2, ... in the order given\n"
-         "  .fn2   a dual font, into font slots 1 and 2\n"
-         "  .set   a set, into set 1\n"
-         "  .sets  all hundred sets\n"
-         "  .col   the colours\n"
-         "  .ved   the view map\n"
-         "  .proj  a project, which becomes the current project file\n"
+  std::string text =
+      "Usage: glyphwright [FILE]...\n"
+      "Glyphwright, an editor for Atari 8-bit character sets.\n"
+      "\n"
+      "Opens each FILE once the main window is up, by the ending of its name:\n";
+  for (const FileKindRow& row : FileKindRows()) {
+    if (!row.opens) continue;
+    std::string line = std::string("  ") + row.ending;
+    line.resize(9, ' ');
+    text += line + row.opens + "\n";
+  }
+  return text +
          "\n"
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and exit\n"

@@ -45,6 +45,9 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
     }
     case FileKind::Project:
       return LoadProjectFromFile(app, path);
+    // Pictures are imported through their menu items, which ask first.
+    case FileKind::FontSheet:
+    case FileKind::ScreenPicture:
     case FileKind::Unknown:
       break;
   }

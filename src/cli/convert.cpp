@@ -117,8 +117,8 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
   AtariProgram program =
       EncodeAtariProgram(CurrentFont(st), st.view, o.region, ModeOf(o.mode), st.colours);
-  if (!program.error.empty()) return std::nullopt;
-  return std::move(program.bytes);
+  if (!program) return std::nullopt;
+  return *std::move(program);
 }
 
 // An Atari screen holds less than the map.
@@ -201,7 +201,8 @@ std::variant<const Format*, std::string> PickFormat(const Options& o, const Inpu
 // or 0.
 unsigned UnusedOption(const Options& o, const Format& f, const InputKind& input,
                       bool projectGiven) {
-  const unsigned allowed = (f.options | input.options) & (projectGiven ? ~0u : ~unsigned{kSlot});
+  const unsigned allowed =
+      (f.options | InputOptions(input)) & (projectGiven ? ~0u : ~unsigned{kSlot});
   for (unsigned bit = 1; bit <= kLastOption; bit <<= 1)
     if ((o.given & bit) && !(allowed & bit)) return bit;
   return 0;
@@ -312,12 +313,12 @@ std::string HelpText() {
 }
 
 int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const auto parsed = ParseOptions(args);
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << kProgramName << ": " << usage->what << "\n" << Usage();
+  Result<Options> parsed = ParseOptions(args);
+  if (!parsed) {
+    err << kProgramName << ": " << parsed.reason() << "\n" << Usage();
     return kExitUsage;
   }
-  Options o = std::get<Options>(parsed);
+  Options o = *std::move(parsed);
   if (o.help) {
     out << HelpText();
     return kExitOk;
@@ -369,8 +370,8 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   AppState st;
-  if (const auto failure = LoadInputs(st, o, input)) {
-    err << kProgramName << ": " << failure->file << ": " << failure->what << "\n";
+  if (const Result<void> loaded = LoadInputs(st, o, input); !loaded) {
+    err << kProgramName << ": " << loaded.reason() << "\n";
     return kExitFailed;
   }
   const std::optional<Bytes> bytes = format.encode(st, o, format.variant);

@@ -130,7 +130,7 @@ bool IsLabel(const std::string& name) {
   return true;
 }
 
-std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args) {
+Result<Options> ParseOptions(std::span<const std::string> args) {
   Options o;
   bool inputGiven = false;
   bool formatGiven = false;
@@ -145,7 +145,7 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args
       continue;
     }
     if (arg == "--screen") {
-      if (o.given & kScreen) return UsageError{"--screen is given twice"};
+      if (o.given & kScreen) return Refuse("--screen is given twice");
       o.given |= kScreen;
       continue;
     }
@@ -156,31 +156,31 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args
       for (const ValueOption& candidate : kValueOptions)
         if (key == candidate.longName || (candidate.shortName && key == candidate.shortName))
           opt = &candidate;
-      if (!opt) return UsageError{"unknown option " + key};
-      if (opt->bit != 0 && (o.given & opt->bit)) return UsageError{key + " is given twice"};
+      if (!opt) return Refuse("unknown option " + key);
+      if (opt->bit != 0 && (o.given & opt->bit)) return Refuse(key + " is given twice");
       std::string value;
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        return UsageError{key + " needs a value"};
+        return Refuse(key + " needs a value");
       }
       if (key == "-f" || key == "--format") {
-        if (formatGiven) return UsageError{"-f is given twice"};
+        if (formatGiven) return Refuse("-f is given twice");
         formatGiven = true;
       }
-      if ((key == "-o" || key == "--output") && o.output) return UsageError{"-o is given twice"};
-      if (const auto problem = Take(o, *opt, value)) return UsageError{*problem};
+      if ((key == "-o" || key == "--output") && o.output) return Refuse("-o is given twice");
+      if (const auto problem = Take(o, *opt, value)) return Refuse(*problem);
       continue;
     }
-    if (inputGiven) return UsageError{"one input only, not also " + arg};
+    if (inputGiven) return Refuse("one input only, not also " + arg);
     o.input = arg;
     inputGiven = true;
   }
   if (o.help || o.version) return o;
-  if (!inputGiven) return UsageError{"no input file"};
-  if (!formatGiven) return UsageError{"no format: give one with -f"};
+  if (!inputGiven) return Refuse("no input file");
+  if (!formatGiven) return Refuse("no format: give one with -f");
   return o;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 
+#include "base/result.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/view_map.h"
@@ -47,15 +47,11 @@ constexpr unsigned kLastOption = kScreen;
 // The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);
 
-// What is wrong with a command line, for the line before the usage text.
-struct UsageError {
-  std::string what;
-};
-
 // Reads the arguments after the program's name. Options and their values may come in any
 // order around the one input; "--opt=value" and "--opt value" are the same. A value is
-// checked here (numbers in range, a region that fits the map, a label that is one).
-std::variant<Options, UsageError> ParseOptions(std::span<const std::string> args);
+// checked here (numbers in range, a region that fits the map, a label that is one). Refused
+// with what is wrong with the command line, for the line before the usage text.
+Result<Options> ParseOptions(std::span<const std::string> args);
 
 // True when `name` may be a label: ASCII letters, digits and "_", not starting with a digit.
 bool IsLabel(const std::string& name);

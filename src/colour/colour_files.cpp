@@ -4,6 +4,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 
 namespace gw {
 
@@ -30,15 +31,14 @@ void LoadColourFile(App& app) {
 
 LoadResult LoadColoursFromFile(App& app, const std::string& path) {
   AppState& st = app.st;
-  const auto bytes = ReadFileStart(path, kColourFileSize);
+  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::Colours));
   if (!bytes) return LoadResult::Unreadable;
-  const auto colours = DecodeColourFile(*bytes);
-  if (!colours) {
-    app.dialogs.Message("Error!", "This file is not GWR color data!");
+  const Result<InputChange> change = DecodeInput(FileKind::Colours, *bytes, {path});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
     return LoadResult::Refused;
   }
-  st.colours = *colours;
-  StoreSlotColours(st);
+  (*change)(st);
   RefreshColourPanel(app);
   RedrawAll(app);
   return LoadResult::Loaded;

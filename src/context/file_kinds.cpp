@@ -12,28 +12,56 @@ namespace gw {
 
 namespace {
 
-struct Ending {
-  const char* text;
-  FileKind kind;
+constexpr unsigned kAllData = DataBit(Data::Font) | DataBit(Data::Set) | DataBit(Data::View) |
+                              DataBit(Data::Colours) | DataBit(Data::Project);
+
+// One row for each kind of input file. A new kind (a disk image, an Atari program) is a row
+// here and its reader in formats/file_input.cpp; if the main window opens it, OpenFiles of
+// app/open_files.cpp says where it goes.
+constexpr FileKindRow kRows[] = {
+    // kind, ending, what, data, opens, converter reads, read in mode and colours
+    {FileKind::Font, ".fnt", "a font", DataBit(Data::Font),
+     "a font, into font slot 1, 2, ... in the order given", true, false},
+    // The converter reads a dual font as a font, of its first half.
+    {FileKind::DualFont, ".fn2", "a dual font", DataBit(Data::Font),
+     "a dual font, into font slots 1 and 2", false, false},
+    {FileKind::Set, ".set", "a set", DataBit(Data::Set), "a set, into set 1", true, false},
+    {FileKind::AllSets, ".sets", "all sets", DataBit(Data::Set), "all hundred sets", true, false},
+    {FileKind::Colours, ".col", "colours", DataBit(Data::Colours), "the colours", true, false},
+    {FileKind::View, ".ved", "a view", DataBit(Data::View), "the view map", true, false},
+    {FileKind::Project, ".proj", "a project", kAllData,
+     "a project, which becomes the current project file", true, false},
+    {FileKind::FontSheet, ".png", "a picture", DataBit(Data::Font), nullptr, true, true},
+    {FileKind::FontSheet, ".bmp", "a picture", DataBit(Data::Font), nullptr, true, true},
+    // A picture the converter reads with --screen, or "Import Screen Picture..." reads.
+    {FileKind::ScreenPicture, "", "a screen picture", kAllData & ~DataBit(Data::Set), nullptr,
+     true, true},
 };
 
-constexpr Ending kEndings[] = {
-    {".fnt", FileKind::Font},     {".fn2", FileKind::DualFont}, {".set", FileKind::Set},
-    {".sets", FileKind::AllSets}, {".col", FileKind::Colours},  {".ved", FileKind::View},
-    {".proj", FileKind::Project},
-};
+constexpr FileKindRow kUnknown = {FileKind::Unknown, "", "", 0, nullptr, false, false};
 
 }  // namespace
 
+std::span<const FileKindRow> FileKindRows() {
+  return kRows;
+}
+
+const FileKindRow& RowOf(FileKind kind) {
+  for (const FileKindRow& row : kRows)
+    if (row.kind == kind) return row;
+  return kUnknown;
+}
+
 FileKind FileKindOf(std::string_view path) {
-  for (const Ending& e : kEndings)
-    if (EndsWithNoCase(path, e.text)) return e.kind;
+  for (const FileKindRow& row : kRows)
+    if (*row.ending != '\0' && EndsWithNoCase(path, row.ending)) return row.kind;
   return FileKind::Unknown;
 }
 
 std::vector<std::string> OpenableEndings() {
   std::vector<std::string> endings;
-  for (const Ending& e : kEndings) endings.emplace_back(e.text);
+  for (const FileKindRow& row : kRows)
+    if (row.opens) endings.emplace_back(row.ending);
   return endings;
 }
 

@@ -17,6 +17,7 @@
 #include "font/glyph_rows.h"
 #include "font/glyph_text.h"
 #include "formats/dual_font_file.h"
+#include "formats/file_input.h"
 #include "stores/display_mode.h"
 
 namespace gw {
@@ -208,15 +209,14 @@ void LoadDualFont(App& app) {
 LoadResult LoadDualFontFromFile(App& app, int first, const std::string& path) {
   if (first < 1 || first >= kSlots) return LoadResult::Unreadable;
   AppState& st = app.st;
-  const auto bytes = ReadFileStart(path, kDualFontFileSize);
+  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::DualFont));
   if (!bytes) return LoadResult::Unreadable;
-  const DualFont font = DecodeDualFontFile(*bytes);
-  for (int i = 0; i < 2; ++i) {
-    const int slot = first + i;
-    st.fontNames[slot] = {"Font_" + std::to_string(slot) + ".fnt", ""};
-    st.rawFont = i == 0 ? font.first : font.second;
-    UnpackFont(st.fonts, slot, st.rawFont);
+  const Result<InputChange> change = DecodeInput(FileKind::DualFont, *bytes, {path, first});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
+    return LoadResult::Refused;
   }
+  (*change)(st);
   // Status field 1 keeps the name it shows until the next change of slot, even when the
   // current slot is one of the pair just renamed.
   RedrawAll(app);

@@ -11,6 +11,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "font/font_range_window.h"
 
 namespace gw {
@@ -51,11 +52,14 @@ void LoadFontFile(App& app) {
 LoadResult LoadFontFromFile(App& app, int slot, const std::string& path) {
   if (slot < 1 || slot > kSlots) return LoadResult::Unreadable;
   AppState& st = app.st;
-  const auto bytes = ReadFileStart(path, kRawFontSize);
+  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::Font));
   if (!bytes) return LoadResult::Unreadable;
-  st.rawFont = DecodeFontFile(*bytes);
-  st.fontNames[slot] = {FileNamePart(path, kFolderSeparator), path};
-  UnpackFont(st.fonts, slot, st.rawFont);
+  const Result<InputChange> change = DecodeInput(FileKind::Font, *bytes, {path, slot});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
+    return LoadResult::Refused;
+  }
+  (*change)(st);
   ShowFontName(app);
   return LoadResult::Loaded;
 }

@@ -4,8 +4,7 @@
 
 #include "files/read_file.h"
 #include "files/save_report.h"
-#include "pictures/font_sheet_reader.h"
-#include "stores/display_mode.h"
+#include "formats/file_input.h"
 
 namespace gw {
 
@@ -15,19 +14,19 @@ void ImportFontImage(App& app) {
       app.dialogs.OpenFile({kImportImageTitle, "", kImportImagePatterns, 0});
   st.clickSkip = kFileDialogSkip;
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kMaxSheetFileSize);
+  const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::FontSheet));
   if (!bytes) return;
   // Read before asking, so that a picture that is no sheet is refused without a question.
-  const SheetFont sheet = ReadFontSheet(*bytes, ModeOf(st.displayMode), st.colours);
-  if (!sheet.font) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + sheet.error);
+  const Result<InputChange> change = DecodeInput(
+      FileKind::FontSheet, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
+  if (!change) {
+    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question("Import image...", "Replace font " + std::to_string(st.currentSlot) +
                                                    " with the picture?"))
     return;
-  st.rawFont = *sheet.font;
-  UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  (*change)(st);
 }
 
 }  // namespace gw

@@ -115,7 +115,7 @@ AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
                                 const ExportRegion& region, const AnticMode& mode,
                                 const ColourRegisters& colours) {
   if (std::string refused = AtariRegionRefusal(region); !refused.empty())
-    return {{}, std::move(refused)};
+    return Refuse(std::move(refused));
 
   // One segment from the font to the end of the code, addressed from the font on.
   Bytes memory(font.begin(), font.end());
@@ -131,7 +131,7 @@ AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
   Word(out, kRunad);
   Word(out, kRunad + 1);
   Word(out, kAtariCodeAddress);
-  return {out, ""};
+  return out;
 }
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/font_store.h"
@@ -23,11 +24,8 @@ constexpr int kAtariDisplayListAddress = kAtariScreenAddress + kAtariScreenSize;
 constexpr int kAtariDisplayListSize = 3 + 3 + (kAtariRows - 1) + 3;
 constexpr int kAtariCodeAddress = kAtariDisplayListAddress + kAtariDisplayListSize;
 
-// The Atari program file, or why there is none.
-struct AtariProgram {
-  std::vector<std::uint8_t> bytes;  // empty when refused
-  std::string error;                // empty when made
-};
+// The bytes of the Atari program file, or why there is none.
+using AtariProgram = Result<std::vector<std::uint8_t>>;
 
 // Why the region cannot be shown on the Atari screen: larger than 40 x 24, or not a region the
 // view export would take. Empty when it can.

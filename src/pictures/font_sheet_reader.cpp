@@ -110,19 +110,16 @@ RawFont FontFromSheet(const ui::PixelCanvas& sheet, int scaleIndex, const AnticM
   return font;
 }
 
-SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                        const ColourRegisters& colours) {
-  SheetFont result;
+Result<SheetFont> ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                const ColourRegisters& colours) {
   const DecodedPicture picture = DecodePicture(bytes, [](int width, int height) {
     return SheetScaleOfSize(width, height) < 0 ? SheetSizeRefusal(width, height) : std::string();
   });
-  if (!picture) {
-    result.error = picture.error;
-    return result;
-  }
-  result.scaleIndex = SheetScaleOfSize(picture.pixels.Width(), picture.pixels.Height());
-  result.font = FontFromSheet(picture.pixels, result.scaleIndex, mode,
-                              SheetColours(picture.pixels, result.scaleIndex, mode, colours));
+  if (!picture) return Refuse(picture.reason());
+  SheetFont result;
+  result.scaleIndex = SheetScaleOfSize(picture->Width(), picture->Height());
+  result.font = FontFromSheet(*picture, result.scaleIndex, mode,
+                              SheetColours(*picture, result.scaleIndex, mode, colours));
   return result;
 }
 

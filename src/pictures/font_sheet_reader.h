@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "base/result.h"
 #include "pictures/sheet_layout.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
@@ -18,11 +18,10 @@ namespace gw {
 // 1 MB as a 32-bit BMP, and far less as PNG, so this leaves room for any metadata around it.
 constexpr std::size_t kMaxSheetFileSize = 32u * 1024u * 1024u;
 
-// A font read back from a picture sheet, or why the picture is none.
+// A font read back from a picture sheet.
 struct SheetFont {
-  std::optional<RawFont> font;
+  RawFont font{};
   int scaleIndex = -1;  // the scale the picture's size gave
-  std::string error;    // empty when a font was read
 };
 
 // The text that refuses a picture of a size no sheet has, naming the sizes that fit.
@@ -45,7 +44,8 @@ ColourRegisters SheetColours(const ui::PixelCanvas& sheet, int scaleIndex, const
 
 // A PNG or BMP file of a sheet, or of its upper half alone, at any scale, the scale found from
 // its size, read as above in the colours SheetColours gives.
-SheetFont ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                        const ColourRegisters& colours);
+// Refused, with the reason, when the file is no picture or of a size no sheet has.
+Result<SheetFont> ReadFontSheet(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                const ColourRegisters& colours);
 
 }  // namespace gw

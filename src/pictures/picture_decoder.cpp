@@ -16,10 +16,8 @@ namespace gw {
 
 namespace {
 
-DecodedPicture Refused(std::string why) {
-  DecodedPicture result;
-  result.error = why.empty() ? std::string("The picture cannot be read.") : std::move(why);
-  return result;
+Refusal Refused(std::string why) {
+  return Refuse(why.empty() ? std::string("The picture cannot be read.") : std::move(why));
 }
 
 // The size check every picture passes: sides of 1 to kMaxPictureSide, at most
@@ -148,12 +146,11 @@ DecodedPicture DecodePng(std::span<const std::uint8_t> bytes, const PictureSizeC
   for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = rgb.data() + rowBytes * y;
   if (!ReadPngRows(r, rows.data())) return Refused(PngDamaged(source));
 
-  DecodedPicture result;
-  result.pixels.Resize(w, h);
-  ui::Pixel* out = result.pixels.Data();
+  ui::PixelCanvas pixels(w, h);
+  ui::Pixel* out = pixels.Data();
   for (std::size_t i = 0; i < rgb.size(); i += 3)
     *out++ = ui::ToPixel(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]));
-  return result;
+  return pixels;
 }
 
 DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes, const PictureSizeCheck& check) {
@@ -203,13 +200,12 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes, const PictureSizeC
   if (pixelsAt < kBmpFileHeader + headerSize || end > bytes.size())
     return Refused("The BMP file ends before its pixels do.");
 
-  DecodedPicture result;
-  result.pixels.Resize(width, height);
+  ui::PixelCanvas pixels(width, height);
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* p = bytes.data() + pixelsAt + stride * static_cast<std::uint64_t>(row);
     ui::Pixel* out =
-        result.pixels.Data() + static_cast<std::size_t>(topDown ? row : height - 1 - row) *
-                                   static_cast<std::size_t>(width);
+        pixels.Data() + static_cast<std::size_t>(topDown ? row : height - 1 - row) *
+                            static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x, p += pixelBytes) {
       if (bits == 24 || !masked) {
         out[x] = ui::ToPixel(Rgb(p[2], p[1], p[0]));
@@ -219,7 +215,7 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes, const PictureSizeC
       }
     }
   }
-  return result;
+  return pixels;
 }
 
 const char* UnreadPictureKind(std::span<const std::uint8_t> bytes) {

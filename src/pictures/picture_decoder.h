@@ -5,17 +5,13 @@
 #include <span>
 #include <string>
 
+#include "base/result.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
 
-// A decoded picture, or why the bytes are none.
-struct DecodedPicture {
-  ui::PixelCanvas pixels;  // opaque 0x00BBGGRR; empty on failure
-  std::string error;       // empty on success
-
-  explicit operator bool() const { return error.empty(); }
-};
+// A decoded picture, its pixels opaque 0x00BBGGRR, or why the bytes are none.
+using DecodedPicture = Result<ui::PixelCanvas>;
 
 // Asked with the size a picture's header gives, before its pixels are decoded; a non-empty
 // answer refuses the picture with that text. A caller that wants only a few sizes thus never

@@ -118,27 +118,21 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
   return colours;
 }
 
-ScreenRead Refused(std::string why) {
-  ScreenRead read;
-  read.error = std::move(why);
-  return read;
-}
-
 }  // namespace
 
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
+                                     const ColourRegisters& base) {
   const int width = picture.Width(), height = picture.Height();
-  if (width <= 0 || height <= 0) return Refused("The picture has no pixels.");
+  if (width <= 0 || height <= 0) return Refuse("The picture has no pixels.");
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
-    return Refused(std::move(why));
+    return Refuse(std::move(why));
 
   const int most = PixelValues(mode);
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
-    return Refused("The picture has " + std::to_string(found.count) + " colours; a screen in " +
-                   mode.name + " mode has at most " + std::to_string(most) + ".");
+    return Refuse("The picture has " + std::to_string(found.count) + " colours; a screen in " +
+                  mode.name + " mode has at most " + std::to_string(most) + ".");
 
   ScreenRead read;
   const int cellHeight = CellHeight(mode);
@@ -161,7 +155,7 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
         read.wholePixel
             ? ", each picture pixel a wide pixel, as some wide pixels are split in two colours"
             : "";
-    return Refused("The picture is " + Size(read.columns, read.rows) + " cells (" +
+    return Refuse("The picture is " + Size(read.columns, read.rows) + " cells (" +
                    Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
                    "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
                    Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
@@ -225,18 +219,18 @@ ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mo
       screen.view.At(column, row) = cell;
     }
   if (read.glyphs > kGlyphs)
-    return Refused("The picture's cells need " + std::to_string(read.glyphs) +
+    return Refuse("The picture's cells need " + std::to_string(read.glyphs) +
                    " glyphs; a font has " + std::to_string(kGlyphs) + ".");
   read.screen = std::move(screen);
   return read;
 }
 
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                             const ColourRegisters& base) {
+Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                     const ColourRegisters& base) {
   const DecodedPicture picture = DecodePicture(
       bytes, [&mode](int width, int height) { return SizeRefusal(width, height, mode); });
-  if (!picture) return Refused(picture.error);
-  return ScreenFromPicture(picture.pixels, mode, base);
+  if (!picture) return Refuse(picture.reason());
+  return ScreenFromPicture(*picture, mode, base);
 }
 
 }  // namespace gw

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "base/result.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/font_store.h"
@@ -30,15 +30,14 @@ constexpr int kScreenMaxHeight = kViewRows * 8 * kScreenScales;
 // Room for the largest screen as a 32-bit BMP, and for any metadata around a PNG of it.
 constexpr std::size_t kMaxScreenFileSize = 64u * 1024u * 1024u;
 
-// A screen read from a picture, or why the picture is none.
+// A screen read from a picture.
 struct ScreenRead {
-  std::optional<Screen> screen;
+  Screen screen;
   int columns = 0;  // the picture's cells across and down
   int rows = 0;
   int scale = 0;            // 1-4: picture pixels per screen pixel down
   bool wholePixel = false;  // GFX: one picture pixel per wide pixel, cells of 4 x 8
   int glyphs = 0;           // glyphs the cells took, from code 0 on
-  std::string error;        // empty when a screen was read
 };
 
 // The screen a picture shows in the display mode. A cell is 8 x 8 screen pixels, each a square
@@ -54,12 +53,12 @@ struct ScreenRead {
 // the map from the top-left, the rest of it empty; unused glyphs are clear. Refused, with the
 // reason: a size of no whole cells, more than 60 x 40 cells, more than 2 (FONT) or 4 (GFX)
 // colours, more than 128 glyphs.
-ScreenRead ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                             const ColourRegisters& base);
+Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
+                                     const ColourRegisters& base);
 
 // The same from a PNG or BMP file, decoded as a font sheet's picture is; a picture larger than
 // any screen is refused before its pixels are decoded.
-ScreenRead ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                             const ColourRegisters& base);
+Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
+                                     const ColourRegisters& base);
 
 }  // namespace gw

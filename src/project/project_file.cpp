@@ -6,6 +6,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 
 namespace gw {
 
@@ -22,6 +23,13 @@ void ShowProjectName(App& app) {
                         "Project: " + FileNamePart(app.st.projectPath, kFolderSeparator));
 }
 
+// The windows after a project went into the state: its colours, and slot 1 current.
+void ShowAppliedProject(App& app) {
+  RefreshColourPanel(app);
+  app.gui.SetText(app.st.mainWindow, mw::kFontLabel, "1");
+  ShowFontName(app);
+}
+
 }  // namespace
 
 void LoadProject(App& app) {
@@ -34,25 +42,23 @@ void LoadProject(App& app) {
 
 LoadResult LoadProjectFromFile(App& app, const std::string& path) {
   AppState& st = app.st;
-  const auto bytes = ReadFileStart(path, kProjectMaxSize);
+  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::Project));
   if (!bytes) return LoadResult::Unreadable;
-  const std::optional<Project> project = DecodeProject(*bytes);
-  if (!project) {
-    app.dialogs.Message("Error!", "This file is not project GWR!");
+  const Result<InputChange> change = DecodeInput(FileKind::Project, *bytes, {path});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
     return LoadResult::Refused;
   }
-  ShowProject(app, *project);
+  (*change)(st);
+  ShowAppliedProject(app);
   st.projectPath = path;
   ShowProjectName(app);
   return LoadResult::Loaded;
 }
 
 void ShowProject(App& app, const Project& project) {
-  AppState& st = app.st;
-  ApplyProject(st, project);
-  RefreshColourPanel(app);
-  app.gui.SetText(st.mainWindow, mw::kFontLabel, "1");
-  ShowFontName(app);
+  ApplyProject(app.st, project);
+  ShowAppliedProject(app);
 }
 
 void SaveProject(App& app, ProjectSave how) {

@@ -3,6 +3,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "sets/set_drawing.h"
 
 namespace gw {
@@ -14,17 +15,14 @@ struct SetFileText {
   const char* saveTitle;
   const char* patterns;
   const char* ending;  // appended on save; compared in upper case
-  const char* wrongKind;
 };
 
 // By kind: .set, .sets, .bin (saved only).
 const SetFileText kTexts[] = {
-    {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set",
-     "This file is not GWR set data!"},
+    {"Load set (.set)", "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ".set"},
     {"Load sets (.sets)", "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*",
-     ".sets", "This file is not GWR sets data!"},
-    {nullptr, "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*", ".bin",
-     nullptr},
+     ".sets"},
+    {nullptr, "Save set to bin (.bin)", "Set bin (*.bin)|*.bin|All files (*.*)|*.*", ".bin"},
 };
 
 bool Loads(SetFileKind kind) {
@@ -57,25 +55,15 @@ void LoadSetFile(App& app, SetFileKind kind) {
 
 LoadResult LoadSetsFromFile(App& app, SetFileKind kind, const std::string& path) {
   if (!Loads(kind)) return LoadResult::Unreadable;
-  const SetFileText& text = TextOf(kind);
-  const bool one = kind == SetFileKind::OneSet;
-  const auto bytes = ReadFileStart(path, one ? kSetFileSize : kAllSetsFileSize);
+  const FileKind input = kind == SetFileKind::OneSet ? FileKind::Set : FileKind::AllSets;
+  const auto bytes = ReadFileStart(path, InputReadSize(input));
   if (!bytes) return LoadResult::Unreadable;
-  if (one) {
-    const auto cells = DecodeSetFile(*bytes);
-    if (!cells) {
-      app.dialogs.Message("Error!", text.wrongKind);
-      return LoadResult::Refused;
-    }
-    app.st.sets.Set(app.st.currentSet) = *cells;
-  } else {
-    const auto sets = DecodeAllSetsFile(*bytes);
-    if (!sets) {
-      app.dialogs.Message("Error!", text.wrongKind);
-      return LoadResult::Refused;
-    }
-    app.st.sets = *sets;
+  const Result<InputChange> change = DecodeInput(input, *bytes, {path});
+  if (!change) {
+    app.dialogs.Message("Error!", change.reason());
+    return LoadResult::Refused;
   }
+  (*change)(app.st);
   RedrawAll(app);
   return LoadResult::Loaded;
 }

@@ -25,11 +25,11 @@ std::optional<std::vector<std::uint8_t>> ProgramOrReport(App& app) {
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   AtariProgram program =
       EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ModeOf(st.displayMode), st.colours);
-  if (!program.error.empty()) {
-    app.dialogs.Message("Error!", program.error);
+  if (!program) {
+    app.dialogs.Message("Error!", program.reason());
     return std::nullopt;
   }
-  return std::move(program.bytes);
+  return *std::move(program);
 }
 
 // The emulator's words with its program's path resolved, or nullopt after a message saying

@@ -3,6 +3,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "formats/screen_picture.h"
 #include "stores/display_mode.h"
 
@@ -45,19 +46,20 @@ void ImportScreenPicture(App& app) {
   const ui::FileAnswer answer =
       app.dialogs.OpenFile({kImportScreenTitle, "", kImportScreenPatterns, 0});
   if (answer.path.empty()) return;
-  const auto bytes = ReadFileStart(answer.path, kMaxScreenFileSize);
+  const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const ScreenRead read = ReadScreenPicture(*bytes, ModeOf(st.displayMode), st.colours);
-  if (!read.screen) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + read.error);
+  const Result<InputChange> change = DecodeInput(
+      FileKind::ScreenPicture, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
+  if (!change) {
+    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
                                 ", the view and the colours with the picture?"))
     return;
-  ApplyScreen(st, *read.screen);
+  (*change)(st);
   RedrawAll(app);
 }
 

@@ -241,7 +241,9 @@ ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
 void Dropped(App& app, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     if (FileKindOf(path) != FileKind::View) {
-      ReportCannotOpen(app.dialogs, path, "The View Editor opens view files (.ved)");
+      ReportCannotOpen(app.dialogs, path,
+                       std::string("The View Editor opens view files (") +
+                           RowOf(FileKind::View).ending + ")");
       continue;
     }
     // Among several files, the load's own message says which one it is about.
@@ -270,7 +272,7 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.maxHeight = kMaxHeight;
   d.minimiseButton = true;
   d.stayOnTop = st.viewOnTop == kOn;
-  d.dropEndings = {".ved"};
+  d.dropEndings = {RowOf(FileKind::View).ending};
   d.shortcuts = {{"F9", ve::kRunEmulatorItem}};
   d.menus = {
       {"File",

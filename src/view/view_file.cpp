@@ -3,6 +3,7 @@
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
+#include "formats/file_input.h"
 #include "view/view_editor.h"
 
 namespace gw {
@@ -30,14 +31,14 @@ void LoadViewFile(App& app) {
 }
 
 LoadResult LoadViewFromFile(App& app, const std::string& path) {
-  const auto bytes = ReadFileStart(path, kViewFileSize);
+  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::View));
   if (!bytes) return LoadResult::Unreadable;
-  const auto view = DecodeViewFile(*bytes);
-  if (!view) {
-    app.dialogs.Message("Error...", "This file not View Editor data!");
+  const Result<InputChange> change = DecodeInput(FileKind::View, *bytes, {path});
+  if (!change) {
+    app.dialogs.Message("Error...", change.reason());
     return LoadResult::Refused;
   }
-  app.st.view = *view;
+  (*change)(app.st);
   DrawViewEditorWindow(app);
   return LoadResult::Loaded;
 }

@@ -38,5 +38,21 @@ TEST(CommandLine, OptionsAndFiles) {
   }
 }
 
+// --help lists the kinds of file the main window opens, each with where it goes.
+TEST(CommandLine, HelpListsTheFilesItOpens) {
+  const std::string kinds =
+      "Opens each FILE once the main window is up, by the ending of its name:\n"
+      "  .fnt   a font, into font slot 1, 2, ... in the order given\n"
+      "  .fn2   a dual font, into font slots 1 and 2\n"
+      "  .set   a set, into set 1\n"
+      "  .sets  all hundred sets\n"
+      "  .col   the colours\n"
+      "  .ved   the view map\n"
+      "  .proj  a project, which becomes the current project file\n"
+      "\n"
+      "  -h, --help";
+  EXPECT_NE(HelpText().find(kinds), std::string::npos) << HelpText();
+}
+
 }  // namespace
 }  // namespace gw

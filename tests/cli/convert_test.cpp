@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/open_files.h"
 #include "app/program.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
@@ -479,14 +480,14 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
   Write(dir / "small.png", Read(dir / "map.ved"));
   const std::vector<std::string> before = Files();
   EXPECT_EQ(Run({P("short.bmp"), "-f", "fnt", "-o", "-"}), 1);
-  EXPECT_EQ(err, "glyphwright-convert: " + P("short.bmp") + ": the BMP file is too short\n");
+  EXPECT_EQ(err, "glyphwright-convert: " + P("short.bmp") + ": The BMP file is too short.\n");
   EXPECT_EQ(Run({P("wide.png"), "-f", "asm"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("wide.png") +
-                     ": the picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
-                     "or 1024x256, or its upper half alone 256x32, 512x64, 768x96 or 1024x128\n");
+                     ": The picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
+                     "or 1024x256, or its upper half alone 256x32, 512x64, 768x96 or 1024x128.\n");
   EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
   EXPECT_EQ(err,
-            "glyphwright-convert: " + P("small.png") + ": this file is not a PNG or BMP picture\n");
+            "glyphwright-convert: " + P("small.png") + ": This file is not a PNG or BMP picture.\n");
   EXPECT_EQ(Run({P("sheet.png"), "-f", "fnt", "--scale", "2", "-o", "-"}), 2);
   EXPECT_NE(err.find("-f fnt does not take --scale"), std::string::npos) << err;
   EXPECT_EQ(Run({P("level-1.fnt"), "-f", "fnt", "--mode", "gfx", "-o", "-"}), 2);
@@ -559,7 +560,7 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
   EXPECT_NE(err.find("a font sheet is"), std::string::npos) << err;
   EXPECT_EQ(Run({P("title.bmp"), "--screen", "-f", "fnt", "-o", "-"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("title.bmp") +
-                     ": the picture has 4 colours; a screen in FONT mode has at most 2\n");
+                     ": The picture has 4 colours; a screen in FONT mode has at most 2.\n");
 }
 
 // A picture of a kind the converter does not read, given where a font is read, is refused by
@@ -624,18 +625,18 @@ TEST_F(Convert, AnInputThatCannotBeUsedIsNamedAndNothingIsWritten) {
   };
   const Case cases[] = {
       {{P("missing.fnt"), "-f", "asm"}, "missing.fnt", "No such file or directory"},
-      {{P("folder.fnt"), "-f", "asm", "-o", P("x")}, "folder.fnt", "is a folder"},
-      {{P("bad.proj"), "-f", "fnt"}, "bad.proj", "this file is not project GWR"},
-      {{P("bad.sets"), "-f", "bin"}, "bad.sets", "this file is not GWR sets data"},
+      {{P("folder.fnt"), "-f", "asm", "-o", P("x")}, "folder.fnt", "Is a directory"},
+      {{P("bad.proj"), "-f", "fnt"}, "bad.proj", "This file is not project GWR!"},
+      {{P("bad.sets"), "-f", "bin"}, "bad.sets", "This file is not GWR sets data!"},
       {{P("bad.ved"), "-f", "char", "--region", "0,0,4,4"},
        "bad.ved",
-       "this file is not View Editor data"},
+       "This file not View Editor data!"},
       {{P("level-1.fnt"), "-f", "png", "--colours", P("bad.col")},
        "bad.col",
-       "this file is not GWR color data"},
+       "This file is not GWR color data!"},
       {{P("all.sets"), "-f", "bin", "--font", P("bad.proj")},
        "bad.proj",
-       "this file is not project GWR"},
+       "This file is not project GWR!"},
       {{P("level-1.fnt"), "-f", "asm", "-o", P("no/such/folder/x.asm")},
        "no/such/folder/x.asm",
        "cannot be written: No such file or directory"},
@@ -653,6 +654,61 @@ TEST_F(Convert, AnInputThatCannotBeUsedIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(Files(), before);
   }
+}
+
+// A file the converter cannot use is refused in the editor's words: what the editor says of
+// the same file when it opens it from the command line or imports it, after the file's name.
+TEST_F(Convert, RefusesAFileInTheEditorsWords) {
+  Write(dir / "bad.set", Bytes(10, 0));
+  Write(dir / "bad.sets", Bytes{'G', 'W', 'R', 'S', 1, 2, 3});
+  Write(dir / "bad.col", Bytes(34, 0));
+  Write(dir / "bad.ved", Bytes(100, 0));
+  Write(dir / "bad.proj", Bytes(30000, 0));
+  Write(dir / "wide.png", EncodePng(ui::PixelCanvas(300, 100)));
+  ui::PixelCanvas colourful(8, 8);
+  for (int x = 0; x < 3; ++x) colourful.Plot(x, 0, Rgb(80 * x, 0, 0));
+  Write(dir / "colourful.png", EncodePng(colourful));
+  fs::create_directory(dir / "folder.col");
+  const auto opened = [&](const std::string& file) {
+    return [this, file](Editor& e) { OpenFiles(e.app, {P(file)}, 1); };
+  };
+  const auto imported = [&](void (*import)(App&), const std::string& file) {
+    return [this, import, file](Editor& e) { e.Open(import, P(file)); };
+  };
+  struct Case {
+    std::string file;
+    std::vector<std::string> args;
+    std::function<void(Editor&)> editor;
+  };
+  const Case cases[] = {
+      {"bad.set", {"-f", "bin"}, opened("bad.set")},
+      {"bad.sets", {"-f", "bin"}, opened("bad.sets")},
+      {"bad.ved", {"-f", "char", "--region", "0,0,4,4"}, opened("bad.ved")},
+      {"bad.proj", {"-f", "fnt"}, opened("bad.proj")},
+      {"wide.png", {"-f", "fnt"}, imported(ImportFontImage, "wide.png")},
+      {"colourful.png", {"--screen", "-f", "fnt"}, imported(ImportScreenPicture, "colourful.png")},
+  };
+  const auto check = [&](const std::string& file, std::vector<std::string> args,
+                         const std::function<void(Editor&)>& editor) {
+    SCOPED_TRACE(file);
+    Editor e;
+    editor(e);
+    ASSERT_FALSE(e.dialogs.asked.empty());
+    std::string said = e.dialogs.asked.back().text;
+    // An import, or a file the editor could not read at all, names the file on its own line.
+    for (const char* start : {"Cannot import ", "Cannot open "})
+      if (said.rfind(start + P(file) + "\n", 0) == 0) said.erase(0, said.find('\n') + 1);
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err, "glyphwright-convert: " + P(file) + ": " + said + "\n");
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), P(c.file));
+    check(c.file, args, c.editor);
+  }
+  // Colours, also of a folder: the reason the editor gives in the system's words.
+  for (const char* file : {"bad.col", "folder.col"})
+    check(file, {P("level-1.fnt"), "-f", "png", "--colours", P(file)}, opened(file));
 }
 
 // A region larger than the Atari's screen: exit status 1 and the reason, nothing written.

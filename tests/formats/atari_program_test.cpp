@@ -111,14 +111,14 @@ TEST(AtariProgram, RunsAndShowsTheRegionInTheFontAndColours) {
 
     const AtariProgram program = EncodeAtariProgram(font, view, c.region, ModeOf(c.mode), colours);
     if (c.error) {
-      EXPECT_EQ(program.error, c.error);
-      EXPECT_TRUE(program.bytes.empty());
+      EXPECT_FALSE(program);
+      EXPECT_EQ(program.reason(), c.error);
       continue;
     }
-    ASSERT_EQ(program.error, "");
+    ASSERT_EQ(program.reason(), "");
 
     AtariHost atari;
-    ASSERT_TRUE(atari.LoadAndRun(program.bytes)) << atari.error;
+    ASSERT_TRUE(atari.LoadAndRun(*program)) << atari.error;
     const test::Mos6502& cpu = atari.cpu;
 
     // Loaded at or above $2000 and below $8000, and the last segment sets RUNAD.

@@ -104,35 +104,35 @@ TEST(ScreenPicture, RoundTrips) {
 
         const Bytes file = EncodeScreenPicture(screen, ModeOf(mode), region, scale, kind);
         ASSERT_FALSE(file.empty());
-        const ScreenRead read = ReadScreenPicture(file, ModeOf(mode), ColourRegisters{});
-        ASSERT_TRUE(read.screen) << read.error;
-        EXPECT_EQ(read.scale, scale);
-        EXPECT_FALSE(read.wholePixel);
-        EXPECT_EQ(read.columns, region.width);
-        EXPECT_EQ(read.rows, region.height);
-        const ExportRegion whole{0, 0, read.columns, read.rows};
-        EXPECT_EQ(EncodeScreenPicture(*read.screen, ModeOf(mode), whole, scale, kind), file);
+        const Result<ScreenRead> read = ReadScreenPicture(file, ModeOf(mode), ColourRegisters{});
+        ASSERT_TRUE(read) << read.reason();
+        EXPECT_EQ(read->scale, scale);
+        EXPECT_FALSE(read->wholePixel);
+        EXPECT_EQ(read->columns, region.width);
+        EXPECT_EQ(read->rows, region.height);
+        const ExportRegion whole{0, 0, read->columns, read->rows};
+        EXPECT_EQ(EncodeScreenPicture(read->screen, ModeOf(mode), whole, scale, kind), file);
 
         // Each glyph shows as one cell at least, in its normal form; none repeats another, and
         // in FONT none is the inverse of one before it but of glyph 0.
-        const ui::PixelCanvas picture = DrawScreenPicture(*read.screen, ModeOf(mode), whole, 1);
+        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, ModeOf(mode), whole, 1);
         std::set<std::uint64_t> shapes;
         for (int g = 0; g < kGlyphs; ++g) {
           std::uint64_t bits = 0;
-          for (int y = 0; y < 8; ++y) bits = bits << 8 | read.screen->font[8 * g + y];
-          if (g >= read.glyphs) {
+          for (int y = 0; y < 8; ++y) bits = bits << 8 | read->screen.font[8 * g + y];
+          if (g >= read->glyphs) {
             EXPECT_EQ(bits, 0u) << g;
             continue;
           }
           EXPECT_TRUE(shapes.insert(bits).second) << g;
           if (!gfx && g > 0 && shapes.count(~bits) != 0) {
             std::uint64_t first = 0;
-            for (int y = 0; y < 8; ++y) first = first << 8 | read.screen->font[y];
+            for (int y = 0; y < 8; ++y) first = first << 8 | read->screen.font[y];
             EXPECT_EQ(~bits, first) << g;
           }
           bool shown = false;
-          for (int y = 0; y < read.rows; ++y)
-            for (int x = 0; x < read.columns; ++x) shown |= read.screen->view.At(x, y) == g;
+          for (int y = 0; y < read->rows; ++y)
+            for (int x = 0; x < read->columns; ++x) shown |= read->screen.view.At(x, y) == g;
           EXPECT_TRUE(shown) << g;
         }
         // The registers the picture uses hold its colours, as palette entries.
@@ -143,7 +143,7 @@ TEST(ScreenPicture, RoundTrips) {
             gfx ? std::vector<int>{kBak, kPf0, kPf1, kPf2} : std::vector<int>{kBak, kLum};
         std::set<Colour> registers;
         for (std::size_t i = 0; i < shown.size(); ++i) {
-          const ColourRegister& reg = read.screen->colours[order[i]];
+          const ColourRegister& reg = read->screen.colours[order[i]];
           EXPECT_EQ(reg.display, AtariColour(reg.value));
           registers.insert(reg.display);
         }

@@ -50,10 +50,10 @@ TEST(ReadFontSheet, ExportedSheetsGiveBackTheFont) {
       for (const Bytes& file : {EncodePng(sheet), EncodeBmp(sheet)}) {
         SCOPED_TRACE("mode " + std::to_string(int(mode)) + " scale x" + std::to_string(scale + 1) +
                      (file[0] == 'B' ? " bmp" : " png"));
-        const SheetFont read = ReadFontSheet(file, ModeOf(mode), st.colours);
-        ASSERT_TRUE(read.font) << read.error;
-        EXPECT_EQ(read.scaleIndex, scale);
-        EXPECT_TRUE(*read.font == font);
+        const Result<SheetFont> read = ReadFontSheet(file, ModeOf(mode), st.colours);
+        ASSERT_TRUE(read) << read.reason();
+        EXPECT_EQ(read->scaleIndex, scale);
+        EXPECT_TRUE(read->font == font);
       }
     }
   }
@@ -148,11 +148,11 @@ TEST(ReadFontSheet, SheetsFromElsewhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SheetFont read =
+    const Result<SheetFont> read =
         ReadFontSheet(EncodePng(c.picture), ModeOf(DisplayMode::Font), st.colours);
-    ASSERT_TRUE(read.font) << read.error;
-    EXPECT_EQ(read.scaleIndex, c.scaleIndex);
-    EXPECT_TRUE(*read.font == c.expected);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->scaleIndex, c.scaleIndex);
+    EXPECT_TRUE(read->font == c.expected);
   }
 }
 
@@ -160,16 +160,16 @@ TEST(ReadFontSheet, RefusesSizesNoSheetHasAndNamesThoseThatFit) {
   const ColourRegisters colours;
   for (const auto& [w, h] :
        std::vector<std::pair<int, int>>{{256, 65}, {255, 64}, {512, 96}, {128, 32}, {2048, 512}}) {
-    const SheetFont read =
+    const Result<SheetFont> read =
         ReadFontSheet(EncodePng(ui::PixelCanvas(w, h)), ModeOf(DisplayMode::Font), colours);
-    EXPECT_FALSE(read.font);
-    EXPECT_EQ(read.error, "The picture is " + std::to_string(w) + "x" + std::to_string(h) +
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), "The picture is " + std::to_string(w) + "x" + std::to_string(h) +
                               " pixels; a font sheet is 256x64, 512x128, 768x192 or 1024x256, or "
                               "its upper half alone 256x32, 512x64, 768x96 or 1024x128.");
   }
-  const SheetFont notPicture = ReadFontSheet(Bytes(1024, 0), ModeOf(DisplayMode::Font), colours);
-  EXPECT_FALSE(notPicture.font);
-  EXPECT_EQ(notPicture.error, "This file is not a PNG or BMP picture.");
+  const Result<SheetFont> notPicture = ReadFontSheet(Bytes(1024, 0), ModeOf(DisplayMode::Font), colours);
+  EXPECT_FALSE(notPicture);
+  EXPECT_EQ(notPicture.reason(), "This file is not a PNG or BMP picture.");
 }
 
 }  // namespace

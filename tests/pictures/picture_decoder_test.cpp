@@ -117,10 +117,10 @@ TEST(DecodePng, EveryColourTypeAndDepthComesOutAsRgb) {
     const Bytes file = WritePng(c.layout);
     ASSERT_FALSE(file.empty());
     const DecodedPicture d = DecodePicture(file);
-    ASSERT_TRUE(d) << d.error;
-    EXPECT_EQ(d.pixels.Width(), 3);
-    EXPECT_EQ(d.pixels.Height(), 2);
-    EXPECT_EQ(Pixels(d.pixels), c.expected);
+    ASSERT_TRUE(d) << d.reason();
+    EXPECT_EQ(d->Width(), 3);
+    EXPECT_EQ(d->Height(), 2);
+    EXPECT_EQ(Pixels(*d), c.expected);
   }
 }
 
@@ -129,8 +129,8 @@ TEST(DecodePng, ReadsBackWhatThePngWriterWrote) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 17; ++x) c.Plot(x, y, Rgb(x * 15, y * 50, (x * y) & 0xFF));
   const DecodedPicture d = DecodePicture(EncodePng(c));
-  ASSERT_TRUE(d) << d.error;
-  EXPECT_EQ(Pixels(d.pixels), Pixels(c));
+  ASSERT_TRUE(d) << d.reason();
+  EXPECT_EQ(Pixels(*d), Pixels(c));
 }
 
 // The header's size reaches the check before any pixel is decoded; its answer refuses.
@@ -145,8 +145,7 @@ TEST(DecodePng, SizeCheckSeesTheHeaderAndCanRefuse) {
   EXPECT_EQ(seenW, 7);
   EXPECT_EQ(seenH, 3);
   EXPECT_FALSE(d);
-  EXPECT_EQ(d.error, "not this size");
-  EXPECT_EQ(d.pixels.Width(), 0);
+  EXPECT_EQ(d.reason(), "not this size");
 }
 
 // A header that claims a huge picture, with a good checksum, is refused from the header.
@@ -166,7 +165,7 @@ TEST(DecodePng, HugeClaimedSizeIsRefusedBeforeDecoding) {
   });
   EXPECT_FALSE(d);
   EXPECT_FALSE(asked);
-  EXPECT_NE(d.error.find("damaged"), std::string::npos) << d.error;
+  EXPECT_NE(d.reason().find("damaged"), std::string::npos) << d.reason();
 }
 
 // Every cut of a file and a flipped byte in each place give an error or the right picture,
@@ -178,17 +177,17 @@ TEST(DecodePng, CutOrFlippedFilesNeverCrash) {
   for (std::size_t n = 0; n < file.size(); ++n) {
     const DecodedPicture d = DecodePicture(std::span(file.data(), n));
     if (d) {
-      EXPECT_EQ(Pixels(d.pixels), Pixels(c)) << "cut at " << n;
+      EXPECT_EQ(Pixels(*d), Pixels(c)) << "cut at " << n;
     }
     Bytes flipped = file;
     flipped[n] ^= 0x5A;
     const DecodedPicture f = DecodePicture(flipped);
     if (f) {
-      EXPECT_EQ(f.pixels.Width(), 9) << "flipped at " << n;
-      EXPECT_EQ(f.pixels.Height(), 4) << "flipped at " << n;
+      EXPECT_EQ(f->Width(), 9) << "flipped at " << n;
+      EXPECT_EQ(f->Height(), 4) << "flipped at " << n;
     }
   }
-  EXPECT_NE(DecodePicture(std::span(file.data(), 40)).error.find("damaged"), std::string::npos);
+  EXPECT_NE(DecodePicture(std::span(file.data(), 40)).reason().find("damaged"), std::string::npos);
 }
 
 // ---- BMP -----------------------------------------------------------------------------------
@@ -198,9 +197,9 @@ TEST(DecodeBmp, ReadsBackWhatTheBmpWriterWrote) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) c.Plot(x, y, Rgb(x * 50, y * 100, 7));
   const DecodedPicture d = DecodePicture(EncodeBmp(c));
-  ASSERT_TRUE(d) << d.error;
-  EXPECT_EQ(d.pixels.Width(), 5);
-  EXPECT_EQ(Pixels(d.pixels), Pixels(c));
+  ASSERT_TRUE(d) << d.reason();
+  EXPECT_EQ(d->Width(), 5);
+  EXPECT_EQ(Pixels(*d), Pixels(c));
 }
 
 // A 2 x 2 picture: red, green on the top row; blue, white below.
@@ -228,8 +227,8 @@ TEST(DecodeBmp, RowOrdersAnd32BitLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DecodedPicture d = DecodePicture(c.file);
-    ASSERT_TRUE(d) << d.error;
-    EXPECT_EQ(Pixels(d.pixels), expected);
+    ASSERT_TRUE(d) << d.reason();
+    EXPECT_EQ(Pixels(*d), expected);
   }
 }
 
@@ -276,8 +275,7 @@ TEST(DecodeBmp, RefusesWhatItCannotRead) {
     SCOPED_TRACE(c.name);
     const DecodedPicture d = DecodePicture(c.file);
     EXPECT_FALSE(d);
-    EXPECT_EQ(d.error, c.error);
-    EXPECT_EQ(d.pixels.Width(), 0);
+    EXPECT_EQ(d.reason(), c.error);
   }
 }
 

@@ -161,31 +161,31 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
-    ASSERT_TRUE(read.screen) << read.error;
-    EXPECT_EQ(read.scale, c.scale);
-    EXPECT_EQ(read.wholePixel, c.narrow);
-    EXPECT_EQ(read.columns, static_cast<int>(c.cells[0].size()));
-    EXPECT_EQ(read.rows, static_cast<int>(c.cells.size()));
-    EXPECT_EQ(read.glyphs, static_cast<int>(c.glyphs.size()));
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->scale, c.scale);
+    EXPECT_EQ(read->wholePixel, c.narrow);
+    EXPECT_EQ(read->columns, static_cast<int>(c.cells[0].size()));
+    EXPECT_EQ(read->rows, static_cast<int>(c.cells.size()));
+    EXPECT_EQ(read->glyphs, static_cast<int>(c.glyphs.size()));
     for (int g = 0; g < kGlyphs; ++g)
-      EXPECT_EQ(GlyphAt(read.screen->font, g), g < read.glyphs ? c.glyphs[g] : kSpace) << g;
+      EXPECT_EQ(GlyphAt(read->screen.font, g), g < read->glyphs ? c.glyphs[g] : kSpace) << g;
     for (int y = 0; y < kViewRows; ++y)
       for (int x = 0; x < kViewColumns; ++x) {
-        const bool inside = x < read.columns && y < read.rows;
-        EXPECT_EQ(read.screen->view.At(x, y),
-                  inside ? c.view[static_cast<std::size_t>(y * read.columns + x)] : kViewEmpty)
+        const bool inside = x < read->columns && y < read->rows;
+        EXPECT_EQ(read->screen.view.At(x, y),
+                  inside ? c.view[static_cast<std::size_t>(y * read->columns + x)] : kViewEmpty)
             << x << "," << y;
       }
     for (const auto& [reg, value] : c.registers) {
-      EXPECT_EQ(read.screen->colours[reg].value, value) << reg;
-      EXPECT_EQ(read.screen->colours[reg].display, AtariColour(value)) << reg;
+      EXPECT_EQ(read->screen.colours[reg].value, value) << reg;
+      EXPECT_EQ(read->screen.colours[reg].display, AtariColour(value)) << reg;
     }
     // Registers the picture does not use keep the base's.
     for (int reg : c.mode == DisplayMode::Font ? std::vector<int>{kPf0, kPf1, kPf2, kPf3}
                                                : std::vector<int>{kLum, kPf3}) {
-      EXPECT_EQ(read.screen->colours[reg].value, base[reg].value);
-      EXPECT_EQ(read.screen->colours[reg].display, base[reg].display);
+      EXPECT_EQ(read->screen.colours[reg].value, base[reg].value);
+      EXPECT_EQ(read->screen.colours[reg].display, base[reg].display);
     }
   }
 }
@@ -200,20 +200,20 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const ScreenRead font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
+  const Result<ScreenRead> font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
                                             ModeOf(DisplayMode::Font), base);
-  ASSERT_TRUE(font.screen) << font.error;
-  EXPECT_EQ(font.glyphs, 3);
+  ASSERT_TRUE(font) << font.reason();
+  EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
-  for (int x = 0; x < 7; ++x) EXPECT_EQ(font.screen->view.At(x, 0), fontCells[x]) << x;
-  EXPECT_EQ(GlyphAt(font.screen->font, 2), full);
+  for (int x = 0; x < 7; ++x) EXPECT_EQ(font->screen.view.At(x, 0), fontCells[x]) << x;
+  EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
-  const ScreenRead gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
+  const Result<ScreenRead> gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
                                            ModeOf(DisplayMode::Gfx), base);
-  ASSERT_TRUE(gfx.screen) << gfx.error;
-  EXPECT_EQ(gfx.glyphs, 4);
+  ASSERT_TRUE(gfx) << gfx.reason();
+  EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
-  for (int x = 0; x < 7; ++x) EXPECT_EQ(gfx.screen->view.At(x, 0), gfxCells[x]) << x;
+  for (int x = 0; x < 7; ++x) EXPECT_EQ(gfx->screen.view.At(x, 0), gfxCells[x]) << x;
 }
 
 // The scale is the largest at which the picture is whole cells and every square one colour;
@@ -222,20 +222,20 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238)};
   for (int scale = 1; scale <= 4; ++scale) {
-    const ScreenRead read =
+    const Result<ScreenRead> read =
         ScreenFromPicture(Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours),
                           ModeOf(DisplayMode::Font), base);
-    ASSERT_TRUE(read.screen) << read.error;
-    EXPECT_EQ(read.scale, scale);
-    EXPECT_EQ(read.columns, 2);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->scale, scale);
+    EXPECT_EQ(read->columns, 2);
   }
-  const ScreenRead plain =
+  const Result<ScreenRead> plain =
       ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base);
-  ASSERT_TRUE(plain.screen);
-  EXPECT_EQ(plain.scale, 3);
-  EXPECT_EQ(plain.columns, 2);
-  EXPECT_EQ(plain.rows, 1);
-  EXPECT_EQ(plain.glyphs, 1);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->scale, 3);
+  EXPECT_EQ(plain->columns, 2);
+  EXPECT_EQ(plain->rows, 1);
+  EXPECT_EQ(plain->glyphs, 1);
 }
 
 // One refusal each, with its reason; a picture larger than any screen is refused by its size.
@@ -290,9 +290,9 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScreenRead read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
-    EXPECT_FALSE(read.screen);
-    EXPECT_EQ(read.error, c.error);
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), c.error);
   }
 }
 

@@ -67,8 +67,8 @@ struct AtariRun : testing::ViewApp {
   Bytes Expected() {
     RawFont font{};
     PackFont(st.fonts, 2, 2, font);
-    return EncodeAtariProgram(font, st.view, st.exportRegion, ModeOf(DisplayMode::Gfx), st.colours)
-        .bytes;
+    return *EncodeAtariProgram(font, st.view, st.exportRegion, ModeOf(DisplayMode::Gfx),
+                               st.colours);
   }
 
   // An emulator that copies the program it is given and lists its arguments, one a line.

@@ -70,10 +70,10 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
               "PNG Image (*.png)|*.png|BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*");
   }
   // 5 x 3 cells of 8 x 8 pixels.
-  const ScreenRead read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {});
-  ASSERT_TRUE(read.screen) << read.error;
-  EXPECT_EQ(read.columns, 5);
-  EXPECT_EQ(read.rows, 3);
+  const Result<ScreenRead> read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {});
+  ASSERT_TRUE(read) << read.reason();
+  EXPECT_EQ(read->columns, 5);
+  EXPECT_EQ(read->rows, 3);
 }
 
 TEST_F(ScreenFiles, SaveRefusesARegionThatIsEmptyOrDoesNotFit) {

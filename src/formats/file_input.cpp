@@ -1,0 +1,140 @@
+#include "formats/file_input.h"
+
+#include <utility>
+
+#include "files/file_name.h"
+#include "formats/colour_file.h"
+#include "formats/dual_font_file.h"
+#include "formats/font_file.h"
+#include "formats/project_format.h"
+#include "formats/screen_picture.h"
+#include "formats/set_file.h"
+#include "formats/view_file.h"
+#include "pictures/font_sheet_reader.h"
+#include "pictures/screen_picture_reader.h"
+#include "stores/display_mode.h"
+
+namespace gw {
+
+namespace {
+
+Result<InputChange> Font(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  const RawFont font = DecodeFontFile(bytes);
+  return InputChange([font, slot = place.slot, path = place.path](AppState& st) {
+    st.rawFont = font;
+    st.fontNames[slot] = {FileNamePart(path, kFolderSeparator), path};
+    UnpackFont(st.fonts, slot, st.rawFont);
+  });
+}
+
+Result<InputChange> DualFontFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  const DualFont font = DecodeDualFontFile(bytes);
+  return InputChange([font, first = place.slot](AppState& st) {
+    for (int i = 0; i < 2; ++i) {
+      const int slot = first + i;
+      st.fontNames[slot] = {"Font_" + std::to_string(slot) + ".fnt", ""};
+      st.rawFont = i == 0 ? font.first : font.second;
+      UnpackFont(st.fonts, slot, st.rawFont);
+    }
+  });
+}
+
+Result<InputChange> Set(std::span<const std::uint8_t> bytes, const InputPlace&) {
+  const auto cells = DecodeSetFile(bytes);
+  if (!cells) return Refuse("This file is not GWR set data!");
+  return InputChange([cells = *cells](AppState& st) { st.sets.Set(st.currentSet) = cells; });
+}
+
+Result<InputChange> AllSets(std::span<const std::uint8_t> bytes, const InputPlace&) {
+  auto sets = DecodeAllSetsFile(bytes);
+  if (!sets) return Refuse("This file is not GWR sets data!");
+  return InputChange([sets = std::move(*sets)](AppState& st) { st.sets = sets; });
+}
+
+Result<InputChange> Colours(std::span<const std::uint8_t> bytes, const InputPlace&) {
+  const auto colours = DecodeColourFile(bytes);
+  if (!colours) return Refuse("This file is not GWR color data!");
+  return InputChange([colours = *colours](AppState& st) {
+    st.colours = colours;
+    StoreSlotColours(st);
+  });
+}
+
+Result<InputChange> View(std::span<const std::uint8_t> bytes, const InputPlace&) {
+  const auto view = DecodeViewFile(bytes);
+  if (!view) return Refuse("This file not View Editor data!");
+  return InputChange([view = *view](AppState& st) { st.view = view; });
+}
+
+Result<InputChange> ProjectFile(std::span<const std::uint8_t> bytes, const InputPlace&) {
+  auto project = DecodeProject(bytes);
+  if (!project) return Refuse("This file is not project GWR!");
+  return InputChange(
+      [project = std::move(*project)](AppState& st) { ApplyProject(st, project); });
+}
+
+Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  const Result<SheetFont> sheet = ReadFontSheet(bytes, ModeOf(place.mode), place.colours);
+  if (!sheet) return Refuse(sheet.reason());
+  return InputChange([font = sheet->font, mode = place.mode](AppState& st) {
+    st.displayMode = mode;
+    st.rawFont = font;
+    UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+  });
+}
+
+Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  const Result<ScreenRead> read = ReadScreenPicture(bytes, ModeOf(place.mode), place.colours);
+  if (!read) return Refuse(read.reason());
+  return InputChange([screen = read->screen, mode = place.mode](AppState& st) {
+    st.displayMode = mode;
+    ApplyScreen(st, screen);
+  });
+}
+
+// How much of a file of each kind is read, and how its bytes are decoded.
+struct Reader {
+  std::size_t size;
+  Result<InputChange> (*decode)(std::span<const std::uint8_t> bytes, const InputPlace& place);
+};
+
+Reader ReaderOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::Font:
+      return {kRawFontSize, Font};
+    case FileKind::DualFont:
+      return {kDualFontFileSize, DualFontFile};
+    case FileKind::Set:
+      return {kSetFileSize, Set};
+    case FileKind::AllSets:
+      return {kAllSetsFileSize, AllSets};
+    case FileKind::Colours:
+      return {kColourFileSize, Colours};
+    case FileKind::View:
+      return {kViewFileSize, View};
+    case FileKind::Project:
+      return {kProjectMaxSize, ProjectFile};
+    case FileKind::FontSheet:
+      return {kMaxSheetFileSize, Sheet};
+    case FileKind::ScreenPicture:
+      return {kMaxScreenFileSize, ScreenFile};
+    case FileKind::Unknown:
+      break;
+  }
+  return {0, nullptr};
+}
+
+}  // namespace
+
+std::size_t InputReadSize(FileKind kind) {
+  return ReaderOf(kind).size;
+}
+
+Result<InputChange> DecodeInput(FileKind kind, std::span<const std::uint8_t> bytes,
+                                const InputPlace& place) {
+  const Reader reader = ReaderOf(kind);
+  if (!reader.decode) return Refuse("This is none of the program's files.");
+  return reader.decode(bytes, place);
+}
+
+}  // namespace gw
