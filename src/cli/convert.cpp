@@ -81,7 +81,8 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
   Bytes bytes = EncodeScreenPicture(ScreenOf(st), ModeOf(o.mode), o.region, o.scale,
-                                    kind == 0 ? PictureKind::Bmp : PictureKind::Png);
+                                    kind == 0 ? PictureKind::Bmp : PictureKind::Png,
+                                    st.palette.Colours());
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
@@ -132,10 +133,10 @@ constexpr ExportRegion kAtariScreen{0, 0, kAtariColumns, kAtariRows};
 
 constexpr unsigned kTextOptions = kSlot;
 constexpr unsigned kLabelOptions = kSlot | kName;
-constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours;
+constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours | kPalette;
 constexpr unsigned kSetOptions = kSlot | kSet | kFont;
 constexpr unsigned kViewOptions = kSlot | kRegion | kFont;
-constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen;
+constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen | kPalette;
 
 // The formats besides the source targets, in the order --help lists them after those.
 const Format kFormats[] = {
@@ -155,8 +156,9 @@ const Format kFormats[] = {
     {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
      "an Atari program showing a view region", AtariXex, kAtariScreen, AtariXexRefusal},
     {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, kWholeMap},
-    {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
-    {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
+    {"col", ".col", Data::Colours, kSlot | kPalette, 0, "the colour file of the six registers",
+     ColourFile},
+    {"proj", ".proj", Data::Project, kPalette, 0, "the project file", ProjectFile},
 };
 
 // Every format in the order --help lists them: the export window's source targets first, in
@@ -303,6 +305,10 @@ std::string HelpText() {
       "                       project INPUT, else the built-in Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
+      "  --palette P          the colours of pictures, colour files and projects written\n"
+      "                       and of a screen picture read: builtin, pal, ntsc or a\n"
+      "                       palette file of 768 bytes (default: a project INPUT's,\n"
+      "                       else builtin)\n"
       "  -h, --help           this text\n"
       "  --version            the program's version\n"
       "\n"
@@ -370,7 +376,10 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   AppState st;
-  if (const Result<void> loaded = LoadInputs(st, o, input); !loaded) {
+  std::vector<std::string> notes;
+  const Result<void> loaded = LoadInputs(st, o, input, notes);
+  for (const std::string& note : notes) err << kProgramName << ": " << note << "\n";
+  if (!loaded) {
     err << kProgramName << ": " << loaded.reason() << "\n";
     return kExitFailed;
   }

@@ -22,7 +22,7 @@ struct ValueOption {
   OptionBit bit;          // 0 for -f and -o, which every format takes
 };
 
-constexpr std::array<ValueOption, 10> kValueOptions = {{
+constexpr std::array<ValueOption, 11> kValueOptions = {{
     {"--format", "-f", OptionBit{0}},
     {"--output", "-o", OptionBit{0}},
     {"--scale", nullptr, kScale},
@@ -33,6 +33,7 @@ constexpr std::array<ValueOption, 10> kValueOptions = {{
     {"--font", nullptr, kFont},
     {"--region", nullptr, kRegion},
     {"--slot", nullptr, kSlot},
+    {"--palette", nullptr, kPalette},
 }};
 
 // A whole decimal number within [low, high]; nothing else.
@@ -84,6 +85,9 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
     const std::optional<DisplayMode> mode = DisplayModeOfWord(value);
     if (!mode) return "--mode takes " + ModeWords() + ", not \"" + value + "\"";
     o.mode = *mode;
+  } else if (name == "--palette") {
+    if (value.empty()) return "--palette takes builtin, pal, ntsc or a palette file";
+    o.palette = value;
   } else if (name == "--colours") {
     o.colours = value;
   } else if (name == "--font") {

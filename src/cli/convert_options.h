@@ -25,6 +25,7 @@ struct Options {
   int set = 1;          // 1-100
   ExportRegion region;
   int slot = 1;  // 1-10, the font of a project
+  std::string palette;  // "builtin", "pal", "ntsc" or a palette file, read with the inputs
   bool help = false;
   bool version = false;
   unsigned given = 0;  // OptionBit
@@ -41,8 +42,9 @@ enum OptionBit : unsigned {
   kRegion = 1u << 6,
   kSlot = 1u << 7,
   kScreen = 1u << 8,  // --screen, which takes no value
+  kPalette = 1u << 9,
 };
-constexpr unsigned kLastOption = kScreen;
+constexpr unsigned kLastOption = kPalette;
 
 // The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);

@@ -1,5 +1,6 @@
 #include "cli/inputs.h"
 
+#include "context/palette_change.h"
 #include "files/read_file.h"
 #include "formats/file_input.h"
 #include "pictures/picture_decoder.h"
@@ -13,16 +14,17 @@ namespace {
 // colours. A picture of a kind the converter does not read is refused rather than taken for
 // glyphs.
 Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
-                  const Options& o) {
+                  const Options& o, std::vector<std::string>& notes) {
   const auto bytes = ReadFileStart(path, InputReadSize(kind.kind));
   if (!bytes) return Refuse(path + ": " + UnreadableReason(path));
   if (kind.kind == FileKind::Font)
     if (const char* picture = UnreadPictureKind(*bytes))
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
-  const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes, {path, st.currentSlot, o.mode, st.colours});
+  const Result<InputChange> change = DecodeInput(
+      kind.kind, *bytes, {path, st.currentSlot, o.mode, st.colours, st.palette.Colours()});
   if (!change) return Refuse(path + ": " + change.reason());
+  if (!change->note.empty()) notes.push_back(path + ": " + change->note);
   (*change)(st);
   if (kind.kind == FileKind::Project) {
     ExchangeSlotColours(st, 1, o.slot);
@@ -62,43 +64,57 @@ const InputKind& InputKindOf(const Options& o) {
 
 unsigned InputOptions(const InputKind& kind) {
   return (kind.readInModeAndColours ? kMode | kColours : 0u) |
-         (kind.kind == FileKind::ScreenPicture ? kScreen : 0u);
+         (kind.kind == FileKind::ScreenPicture ? kScreen | kPalette : 0u);
 }
 
 bool IsProject(const std::string& path) {
   return InputKindOf(path).kind == FileKind::Project;
 }
 
-Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input) {
+Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
+                        std::vector<std::string>& notes) {
   const InputKind& project = RowOf(FileKind::Project);
+  if (o.given & kPalette) {
+    Result<PaletteChoice> palette = PaletteOfArgument(o.palette);
+    if (!palette) return Refuse(palette.reason());
+    ChangePalette(st, *palette);
+  }
+  const PaletteChoice chosen = st.palette;
+  // A project brings its own palette; its colours are shown in the one chosen.
+  const auto showInChosen = [&](AppState& opened) {
+    if (o.given & kPalette) ChangePalette(opened, chosen);
+  };
   const auto loadColours = [&]() -> Result<void> {
     if (!(o.given & kColours)) return {};
     if (IsProject(o.colours)) {
       // The colours the editor shows on the chosen slot after opening the project.
       AppState opened;
-      if (Result<void> loaded = Load(opened, o.colours, project, o); !loaded) return loaded;
+      if (Result<void> loaded = Load(opened, o.colours, project, o, notes); !loaded) return loaded;
+      showInChosen(opened);
       st.colours = opened.colours;
       StoreSlotColours(st);
       return {};
     }
-    return Load(st, o.colours, RowOf(FileKind::Colours), o);
+    return Load(st, o.colours, RowOf(FileKind::Colours), o, notes);
   };
   const bool readInColours = input.readInModeAndColours;
 
   st.currentSet = o.set;
   if (readInColours)
     if (Result<void> loaded = loadColours(); !loaded) return loaded;
-  if (Result<void> loaded = Load(st, o.input, input, o); !loaded) return loaded;
+  if (Result<void> loaded = Load(st, o.input, input, o, notes); !loaded) return loaded;
+  showInChosen(st);
 
   if (o.given & kFont) {
     if (IsProject(o.font)) {
       // The chosen slot's font and name, as the editor shows them after opening the project.
       AppState opened;
-      if (Result<void> loaded = Load(opened, o.font, project, o); !loaded) return loaded;
+      if (Result<void> loaded = Load(opened, o.font, project, o, notes); !loaded) return loaded;
       PackFont(opened.fonts, -1, opened.currentSlot, st.rawFont);
       UnpackFont(st.fonts, st.currentSlot, st.rawFont);
       st.fontNames[st.currentSlot] = opened.fontNames[opened.currentSlot];
-    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o); !loaded) {
+    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o, notes);
+               !loaded) {
       return loaded;
     }
   }

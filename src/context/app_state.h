@@ -8,6 +8,7 @@
 #include "stores/display_mode.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
+#include "stores/palette.h"
 #include "stores/set_store.h"
 #include "stores/view_map.h"
 #include "ui/event.h"
@@ -35,6 +36,8 @@ struct AppState {
   ViewMap view;
   ColourRegisters colours;
   SlotColours slotColours;
+  // The palette the display colours are taken from; built-in unless one is chosen.
+  PaletteChoice palette;
   FontFileNames fontNames;
   GlyphGrid glyphClipboard;
   std::array<GlyphGrid, kUndoEntries> undoStore{};

@@ -129,6 +129,11 @@ enum MenuItemId {
   kUndoItem,
   kRedoItem,
   kImportImageItem = 36,  // the end of the Font menu
+  // The Palette menu, after the others.
+  kBuiltInPaletteItem = 37,
+  kPalPaletteItem,
+  kNtscPaletteItem,
+  kLoadPaletteItem,
 };
 
 // Status bar fields.

@@ -84,12 +84,15 @@ Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace&
 }
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
-  const Result<ScreenRead> read = ReadScreenPicture(bytes, ModeOf(place.mode), place.colours);
+  const Result<ScreenRead> read =
+      ReadScreenPicture(bytes, ModeOf(place.mode), place.colours, place.palette);
   if (!read) return Refuse(read.reason());
-  return InputChange([screen = read->screen, mode = place.mode](AppState& st) {
-    st.displayMode = mode;
-    ApplyScreen(st, screen);
-  });
+  return InputChange(
+      [screen = read->screen, mode = place.mode](AppState& st) {
+        st.displayMode = mode;
+        ApplyScreen(st, screen);
+      },
+      read->inkHueDiffers ? kInkHueNote : "");
 }
 
 // How much of a file of each kind is read, and how its bytes are decoded.

@@ -4,6 +4,7 @@
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "formats/gwx_block.h"
 #include "formats/set_file.h"
 
 namespace gw {
@@ -11,19 +12,55 @@ namespace gw {
 namespace {
 
 // The ten name lines that start at `text`. A line ends at CR, LF or CR LF; the end of the file
-// ends the last one, and lines the file does not reach are empty names.
-std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text) {
+// ends the last one, and lines the file does not reach are empty names. `end` gets where the
+// tenth line's end leaves off, or none when the text ends first.
+std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text,
+                                              std::optional<std::size_t>& end) {
   std::array<std::string, kSlots + 1> names{};
   std::size_t at = 0;
+  end.reset();
   for (int s = 1; s <= kSlots && at < text.size(); ++s) {
     const std::size_t start = at;
     while (at < text.size() && text[at] != '\r' && text[at] != '\n') ++at;
     names[s] = SaneFontName(
         std::string_view(reinterpret_cast<const char*>(text.data()) + start, at - start));
-    if (at < text.size() && text[at] == '\r') ++at;
+    if (at == text.size()) break;
+    if (text[at] == '\r') ++at;
     if (at < text.size() && text[at] == '\n') ++at;
+    if (s == kSlots) end = at;
   }
   return names;
+}
+
+// Tag 3 of a block: a byte for PAL or NTSC, or a palette file's 768 bytes; none for others.
+std::optional<PaletteChoice> PaletteOfField(const GwxField& field) {
+  if (field.bytes.size() == 1 && field.bytes[0] == kProjectPalettePal)
+    return PaletteChoice{PaletteKind::Pal, {}};
+  if (field.bytes.size() == 1 && field.bytes[0] == kProjectPaletteNtsc)
+    return PaletteChoice{PaletteKind::Ntsc, {}};
+  if (field.bytes.size() == kPaletteFileSize)
+    if (Result<Palette> file = DecodePaletteFile(field.bytes))
+      return PaletteChoice{PaletteKind::File, *std::move(file)};
+  return std::nullopt;
+}
+
+// The block's fields for the stores: none when everything is at its default.
+GwxFields BlockFields(const ProjectStores& st) {
+  GwxFields fields;
+  switch (st.palette.kind) {
+    case PaletteKind::Pal:
+      fields.push_back({kGwxPalette, {kProjectPalettePal}});
+      break;
+    case PaletteKind::Ntsc:
+      fields.push_back({kGwxPalette, {kProjectPaletteNtsc}});
+      break;
+    case PaletteKind::File:
+      fields.push_back({kGwxPalette, EncodePaletteFile(st.palette.file)});
+      break;
+    case PaletteKind::BuiltIn:
+      break;
+  }
+  return fields;
 }
 
 }  // namespace
@@ -73,7 +110,8 @@ std::string SaneFontName(std::string_view name) {
 }
 
 ProjectStores ProjectStoresOf(const AppState& st) {
-  return {st.fonts, st.sets, st.colours, st.view, st.slotColours, st.fontNames, st.currentSlot};
+  return {st.fonts,       st.sets,      st.colours,     st.view,
+          st.slotColours, st.fontNames, st.currentSlot, st.palette};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
@@ -99,6 +137,7 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
     out.PutU8('\r');
     out.PutU8('\n');
   }
+  out.PutBytes(EncodeGwxBlock(BlockFields(st)));
   return out.Take();
 }
 
@@ -123,9 +162,18 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
     p.slotColours = colours;
   }
   // A file of exactly the fixed size is of the form before the names: it keeps them.
-  if (bytes.size() > kProjectNamesAt)
+  if (bytes.size() > kProjectNamesAt) {
+    std::optional<std::size_t> namesEnd;
     p.names = NameLines(
-        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt));
+        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectNamesEnd) - kProjectNamesAt),
+        namesEnd);
+    if (namesEnd) {
+      const auto block = bytes.subspan(kProjectNamesAt + *namesEnd);
+      if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kProjectBlockMax))))
+        if (const GwxField* palette = FindGwxField(*fields, kGwxPalette))
+          p.palette = PaletteOfField(*palette);
+    }
+  }
   return p;
 }
 
@@ -144,6 +192,7 @@ void ApplyProject(AppState& st, const Project& p) {
   }
   if (p.names)
     for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = (*p.names)[s];
+  st.palette = p.palette.value_or(PaletteChoice{});
   st.currentSlot = 1;
 }
 

@@ -13,6 +13,7 @@
 #include "stores/colour_registers.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
+#include "stores/palette.h"
 #include "stores/set_store.h"
 #include "stores/view_map.h"
 
@@ -37,11 +38,21 @@ constexpr std::size_t kProjectViewAt = 12774;
 constexpr std::size_t kProjectSlotColoursAt = 22374;
 constexpr std::size_t kProjectNamesAt = 22614;
 
+//   after the tenth name line: the optional block of fields (formats/gwx_block.h), written only
+//          when something differs from its default: tag 3, the palette when it is not the
+//          built-in one
 // Longest font name a project keeps, in bytes of UTF-8.
 constexpr std::size_t kMaxFontNameBytes = 255;
-// A project is read no further than ten name lines of the longest name each: whatever a file
-// holds past that cannot be a name this program wrote.
-constexpr std::size_t kProjectMaxSize = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
+// Names are read no further than ten name lines of the longest name each: whatever a file holds
+// past that cannot be a name this program wrote.
+constexpr std::size_t kProjectNamesEnd = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
+// The most of a block after the names that is read: far more than any this program writes.
+constexpr std::size_t kProjectBlockMax = 64 * 1024;
+// A project is read no further than that.
+constexpr std::size_t kProjectMaxSize = kProjectNamesEnd + kProjectBlockMax;
+// Tag 3 of the block: one byte for a built-in palette, or the 768 bytes of a palette file.
+constexpr std::uint8_t kProjectPalettePal = 1;
+constexpr std::uint8_t kProjectPaletteNtsc = 2;
 
 // Everything a project file holds, decoded and checked, ready to replace the program's state.
 struct Project {
@@ -54,6 +65,9 @@ struct Project {
   std::optional<SlotColours> slotColours;
   // Short names of slots 1-10 ([0] unused); absent from files that end after the slot colours.
   std::optional<std::array<std::string, kSlots + 1>> names;
+  // The palette the display colours are of; absent (the built-in one) without a block that
+  // names one.
+  std::optional<PaletteChoice> palette;
 };
 
 // The stores a project file is written from.
@@ -65,6 +79,7 @@ struct ProjectStores {
   const SlotColours& slotColours;
   const FontFileNames& fontNames;  // their short names
   int currentSlot = 1;             // the slot shown in `colours`
+  const PaletteChoice& palette;    // the palette the display colours are of
 };
 
 // The state's stores, for EncodeProject.
@@ -76,9 +91,10 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st);
 
 // nullopt when the file does not start with the magic. A short file reads as zeros where it
 // ends; the slot colours are read from files longer than 22374 bytes and the names from files
-// longer than 22614, within their first kProjectMaxSize bytes. Nothing is trusted: set cell bytes
-// 0x80-0xFE and view cells outside -1..254 become empty, the opacity byte of colours is dropped,
-// and names are made sane.
+// longer than 22614, within their first kProjectNamesEnd bytes; the palette from a block right
+// after the tenth name line's end, where a damaged block, unknown tags and a tag 3 that names no
+// palette are passed over. Nothing is trusted: set cell bytes 0x80-0xFE and view cells outside
+// -1..254 become empty, the opacity byte of colours is dropped, and names are made sane.
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 
 // A font name fit for the status bar and for one line of a project file: valid UTF-8 without
@@ -86,8 +102,8 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 // characters. What does not fit these rules is dropped.
 std::string SaneFontName(std::string_view name);
 
-// Replaces the fonts, sets, register values, display colours, view, slot colours and font
-// names of the state with a decoded file's, in one step; slot 1 becomes the current slot.
+// Replaces the fonts, sets, register values, display colours, view, slot colours, font names and
+// palette of the state with a decoded file's, in one step; slot 1 becomes the current slot.
 void ApplyProject(AppState& st, const Project& p);
 
 }  // namespace gw

@@ -22,7 +22,7 @@ ExportRegion InsideMap(const ExportRegion& r) {
 }  // namespace
 
 ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
-                                  const ExportRegion& region, int scale) {
+                                  const ExportRegion& region, int scale, const Palette& palette) {
   const ExportRegion r = InsideMap(region);
   const int s = std::clamp(scale, 1, kScreenScales);
   const int bits = mode.bitsPerPixel;
@@ -31,8 +31,9 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
   const int cellWidth = pixels * pixelWidth, cellHeight = 8 * lineHeight;
   ui::PixelCanvas picture(r.width * cellWidth, r.height * cellHeight);
   // Colours by pixel value, for normal and inverse cells.
-  std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, screen.colours, false),
-                                                 CellColours(mode, screen.colours, true)};
+  std::array<std::array<Colour, 4>, 2> colour = {
+      MachineCellColours(mode, screen.colours, palette, false),
+      MachineCellColours(mode, screen.colours, palette, true)};
   for (auto& table : colour)
     for (Colour& c : table) c = Opaque(c);
   const int valueMask = PixelValues(mode) - 1;
@@ -74,8 +75,8 @@ void ApplyScreen(AppState& st, const Screen& screen) {
 
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
-                                              PictureKind kind) {
-  const ui::PixelCanvas picture = DrawScreenPicture(screen, mode, region, scale);
+                                              PictureKind kind, const Palette& palette) {
+  const ui::PixelCanvas picture = DrawScreenPicture(screen, mode, region, scale, palette);
   if (picture.Width() == 0 || picture.Height() == 0) return {};
   return kind == PictureKind::Bmp ? EncodeBmp(picture) : EncodePng(picture);
 }

@@ -20,12 +20,13 @@ enum class PictureKind { Bmp, Png };
 
 // The cells of a region of the map as the machine shows them in the mode, scale x scale picture
 // pixels a screen pixel (1-4), a glyph pixel the mode's pixel width across: FONT a cell of 8 x 8,
-// bit 1 in LUM's display colour and 0 in BAK's, an inverse cell the other way round; GFX each
-// bit pair two screen pixels across in its register's display colour, PF3 for 11 in an inverse
-// cell. An empty cell, or one the map may not hold, is all BAK. The part of the region outside
-// the map is left out.
+// bit 1 in the ink the machine shows (the palette's colour of BAK's hue and LUM's luminance)
+// and 0 in BAK's display colour, an inverse cell the other way round; GFX each bit pair two
+// screen pixels across in its register's display colour, PF3 for 11 in an inverse cell. An
+// empty cell, or one the map may not hold, is all BAK. The part of the region outside the map
+// is left out.
 ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
-                                  const ExportRegion& region, int scale);
+                                  const ExportRegion& region, int scale, const Palette& palette);
 
 // The current slot's font, the map and the colours as the view editor shows them.
 Screen ScreenOf(const AppState& st);
@@ -38,7 +39,7 @@ void ApplyScreen(AppState& st, const Screen& screen);
 // the region is empty.
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
-                                              PictureKind kind);
+                                              PictureKind kind, const Palette& palette);
 
 // The kind a name's ending chooses (.png or .bmp in any case), or none.
 std::optional<PictureKind> PictureKindOfName(const std::string& name);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "stores/colour_registers.h"
+#include "stores/palette.h"
 #include "ui/colour.h"
 
 namespace gw {
@@ -29,6 +30,11 @@ struct AnticMode {
   int glyphHeight = 8;       // scan lines a glyph takes on screen
   int fontAlignment = 1024;  // bytes: the font's address on the machine is a multiple of this
   int columns = 40;          // cells in one screen row
+  // The register whose pixels the machine shows in another register's hue, with only their
+  // own luminance, and that other register; 0 where every register shows as it is. The
+  // editor's own canvases draw every register in its own colour whatever this says.
+  int inkRegister = 0;
+  int inkHueRegister = 0;
 };
 
 // The scan lines of the screen the Atari program shows, whatever the mode.
@@ -52,7 +58,9 @@ inline constexpr std::array<AnticMode, 2> kAnticModes = {{
      .glyphs = 128,
      .glyphHeight = 8,
      .fontAlignment = 1024,
-     .columns = 40},
+     .columns = 40,
+     .inkRegister = kLum,
+     .inkHueRegister = kBak},
     // ANTIC 4: pixel pairs as BAK, PF0, PF1, PF2, two screen pixels wide; an inverse cell
     // draws 11 in PF3.
     {.antic = 4,
@@ -118,6 +126,26 @@ inline std::array<Colour, 4> CellColours(const AnticMode& mode, const ColourRegi
   const std::array<int, 4>& reg = CellRegisters(mode, inverse);
   return {colours.Display(reg[0]), colours.Display(reg[1]), colours.Display(reg[2]),
           colours.Display(reg[3])};
+}
+
+// What the machine shows for pixels of register `reg` in the mode: for the ink register, when
+// its hue is not the hue register's, the palette's colour of its luminance in that hue; else
+// the register's own display colour.
+inline Colour MachineColour(const AnticMode& mode, const ColourRegisters& colours,
+                            const Palette& palette, int reg) {
+  if (reg != mode.inkRegister || mode.inkHueRegister == 0) return colours.Display(reg);
+  const int hue = colours[mode.inkHueRegister].value & 0xF0;
+  if ((colours[reg].value & 0xF0) == hue) return colours.Display(reg);
+  return palette.Of(hue | (colours[reg].value & 0x0F));
+}
+
+// CellColours as the machine shows them (MachineColour).
+inline std::array<Colour, 4> MachineCellColours(const AnticMode& mode,
+                                                const ColourRegisters& colours,
+                                                const Palette& palette, bool inverse) {
+  const std::array<int, 4>& reg = CellRegisters(mode, inverse);
+  return {MachineColour(mode, colours, palette, reg[0]), MachineColour(mode, colours, palette, reg[1]),
+          MachineColour(mode, colours, palette, reg[2]), MachineColour(mode, colours, palette, reg[3])};
 }
 
 // True when the mode's inverse cell is the normal one with every pixel value flipped, so that

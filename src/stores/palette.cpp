@@ -78,13 +78,17 @@ const char* PaletteWord(PaletteKind kind) {
 
 Result<Palette> DecodePaletteFile(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != kPaletteFileSize && bytes.size() != kPaletteFileSize + kPaletteFileTrailer)
-    return Refuse("The file is " + std::to_string(bytes.size()) +
-                  " bytes; a palette file is 768 bytes, a red, green and blue byte for each of "
-                  "the 256 colour values, or 772 with a trailer.");
+    return Refuse(PaletteFileSizeRefusal(bytes.size()));
   Palette palette;
   for (std::size_t v = 0; v < palette.colours.size(); ++v)
     palette.colours[v] = Rgb(bytes[3 * v], bytes[3 * v + 1], bytes[3 * v + 2]);
   return palette;
+}
+
+std::string PaletteFileSizeRefusal(std::uintmax_t size) {
+  return "The file is " + std::to_string(size) +
+         " bytes; a palette file is 768 bytes, a red, green and blue byte for each of the 256 "
+         "colour values, or 772 with a trailer.";
 }
 
 std::vector<std::uint8_t> EncodePaletteFile(const Palette& palette) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ const char* PaletteWord(PaletteKind kind);
 constexpr std::size_t kPaletteFileSize = 3 * kColourValues;
 constexpr std::size_t kPaletteFileTrailer = 4;
 Result<Palette> DecodePaletteFile(std::span<const std::uint8_t> bytes);
+// Why a file of `size` bytes is no palette file.
+std::string PaletteFileSizeRefusal(std::uintmax_t size);
 // The 768 bytes of a palette.
 std::vector<std::uint8_t> EncodePaletteFile(const Palette& palette);
 

@@ -33,7 +33,7 @@ void SaveScreenPicture(App& app) {
   const std::string path = ScreenPictureSaveName(answer.path);
   const std::vector<std::uint8_t> bytes =
       EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
-                          PictureKindOfName(path).value_or(PictureKind::Png));
+                          PictureKindOfName(path).value_or(PictureKind::Png), st.palette.Colours());
   if (bytes.empty()) {
     app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
     return;
@@ -49,15 +49,17 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const Result<InputChange> change = DecodeInput(
-      FileKind::ScreenPicture, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
+  const Result<InputChange> change =
+      DecodeInput(FileKind::ScreenPicture, *bytes,
+                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.palette.Colours()});
   if (!change) {
     app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
-                                ", the view and the colours with the picture?"))
+                                ", the view and the colours with the picture?" +
+                                (change->note.empty() ? "" : "\n" + change->note)))
     return;
   (*change)(st);
   RedrawAll(app);

@@ -37,7 +37,7 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
   Screen screen = TestScreen();
   screen.view.At(57, 39) = kViewEmpty;
   const ExportRegion region{57, 39, 4, 2};
-  const ui::PixelCanvas font = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 1);
+  const ui::PixelCanvas font = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 1, BuiltInPalette());
   ASSERT_EQ(font.Width(), 24);
   ASSERT_EQ(font.Height(), 8);
   EXPECT_EQ(Picture(font, Span(0, 23), Span(0, 7), RegisterLegend()),
@@ -49,7 +49,7 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
                  "BBBBBBBBLLLLLLLLBBBBBBBB",  //
                  "BBBBBBBBLBBBBBBLBLLLLLLB",  //
                  "BBBBBBBBBLBBBBLBLBLLLLBL"}));
-  const ui::PixelCanvas gfx = DrawScreenPicture(screen, ModeOf(DisplayMode::Gfx), region, 1);
+  const ui::PixelCanvas gfx = DrawScreenPicture(screen, ModeOf(DisplayMode::Gfx), region, 1, BuiltInPalette());
   EXPECT_EQ(Picture(gfx, Span(0, 23), Span(0, 7), RegisterLegend()),
             (Pic{"BBBBBBBB2222BBBB3333BBBB",  //
                  "BBBBBBBBBBBB2222BBBB3333",  //
@@ -60,7 +60,7 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
                  "BBBBBBBB11BBBB0011BBBB00",  //
                  "BBBBBBBB00BBBB1100BBBB11"}));
   // Scale 3: every screen pixel a 3 x 3 square.
-  const ui::PixelCanvas big = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 3);
+  const ui::PixelCanvas big = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 3, BuiltInPalette());
   ASSERT_EQ(big.Width(), 72);
   ASSERT_EQ(big.Height(), 24);
   EXPECT_EQ(Picture(big, Span(24, 35), Span(0, 5), RegisterLegend()),
@@ -102,20 +102,21 @@ TEST(ScreenPicture, RoundTrips) {
                                                                        : glyph;
           }
 
-        const Bytes file = EncodeScreenPicture(screen, ModeOf(mode), region, scale, kind);
+        const Bytes file = EncodeScreenPicture(screen, ModeOf(mode), region, scale, kind, BuiltInPalette());
         ASSERT_FALSE(file.empty());
-        const Result<ScreenRead> read = ReadScreenPicture(file, ModeOf(mode), ColourRegisters{});
+        const Result<ScreenRead> read = ReadScreenPicture(file, ModeOf(mode), ColourRegisters{}, BuiltInPalette());
         ASSERT_TRUE(read) << read.reason();
         EXPECT_EQ(read->scale, scale);
         EXPECT_FALSE(read->wholePixel);
         EXPECT_EQ(read->columns, region.width);
         EXPECT_EQ(read->rows, region.height);
         const ExportRegion whole{0, 0, read->columns, read->rows};
-        EXPECT_EQ(EncodeScreenPicture(read->screen, ModeOf(mode), whole, scale, kind), file);
+        EXPECT_EQ(EncodeScreenPicture(read->screen, ModeOf(mode), whole, scale, kind, BuiltInPalette()),
+                  file);
 
         // Each glyph shows as one cell at least, in its normal form; none repeats another, and
         // in FONT none is the inverse of one before it but of glyph 0.
-        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, ModeOf(mode), whole, 1);
+        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, ModeOf(mode), whole, 1, BuiltInPalette());
         std::set<std::uint64_t> shapes;
         for (int g = 0; g < kGlyphs; ++g) {
           std::uint64_t bits = 0;
@@ -135,7 +136,8 @@ TEST(ScreenPicture, RoundTrips) {
             for (int x = 0; x < read->columns; ++x) shown |= read->screen.view.At(x, y) == g;
           EXPECT_TRUE(shown) << g;
         }
-        // The registers the picture uses hold its colours, as palette entries.
+        // The registers the picture uses hold its colours, as palette entries, as the machine
+        // shows them (in FONT the ink in the paper's hue).
         std::set<Colour> shown;
         for (int y = 0; y < picture.Height(); ++y)
           for (int x = 0; x < picture.Width(); ++x) shown.insert(picture.ReadPixel(x, y));
@@ -145,7 +147,8 @@ TEST(ScreenPicture, RoundTrips) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
           const ColourRegister& reg = read->screen.colours[order[i]];
           EXPECT_EQ(reg.display, AtariColour(reg.value));
-          registers.insert(reg.display);
+          registers.insert(
+              MachineColour(ModeOf(mode), read->screen.colours, BuiltInPalette(), order[i]));
         }
         EXPECT_EQ(registers, shown);
       }

@@ -161,7 +161,7 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     ASSERT_TRUE(read) << read.reason();
     EXPECT_EQ(read->scale, c.scale);
     EXPECT_EQ(read->wholePixel, c.narrow);
@@ -201,7 +201,7 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
   const Result<ScreenRead> font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
-                                            ModeOf(DisplayMode::Font), base);
+                                            ModeOf(DisplayMode::Font), base, BuiltInPalette());
   ASSERT_TRUE(font) << font.reason();
   EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
@@ -209,7 +209,7 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
   const Result<ScreenRead> gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
-                                           ModeOf(DisplayMode::Gfx), base);
+                                           ModeOf(DisplayMode::Gfx), base, BuiltInPalette());
   ASSERT_TRUE(gfx) << gfx.reason();
   EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
@@ -224,13 +224,13 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   for (int scale = 1; scale <= 4; ++scale) {
     const Result<ScreenRead> read =
         ScreenFromPicture(Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours),
-                          ModeOf(DisplayMode::Font), base);
+                          ModeOf(DisplayMode::Font), base, BuiltInPalette());
     ASSERT_TRUE(read) << read.reason();
     EXPECT_EQ(read->scale, scale);
     EXPECT_EQ(read->columns, 2);
   }
   const Result<ScreenRead> plain =
-      ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base);
+      ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base, BuiltInPalette());
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->scale, 3);
   EXPECT_EQ(plain->columns, 2);
@@ -290,7 +290,7 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }

@@ -61,7 +61,7 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
     EditorMenu(ve::kSaveScreenItem);
     const Bytes written = Read(Path(c.written));
     EXPECT_EQ(written,
-              EncodeScreenPicture(ScreenOf(st), ModeOf(c.mode), st.exportRegion, 1, c.kind));
+              EncodeScreenPicture(ScreenOf(st), ModeOf(c.mode), st.exportRegion, 1, c.kind, BuiltInPalette()));
     EXPECT_EQ(written[0], c.kind == PictureKind::Bmp ? 'B' : 0x89);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "save");
@@ -70,7 +70,7 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
               "PNG Image (*.png)|*.png|BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*");
   }
   // 5 x 3 cells of 8 x 8 pixels.
-  const Result<ScreenRead> read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {});
+  const Result<ScreenRead> read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {}, BuiltInPalette());
   ASSERT_TRUE(read) << read.reason();
   EXPECT_EQ(read->columns, 5);
   EXPECT_EQ(read->rows, 3);
@@ -103,7 +103,7 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   screen.colours[kPf1] = {0xB8, AtariColour(0xB8)};
   screen.colours[kPf2] = {0x44, AtariColour(0x44)};
   Write(Path("title.png"),
-        EncodeScreenPicture(screen, ModeOf(DisplayMode::Gfx), {0, 0, 3, 1}, 2, PictureKind::Png));
+        EncodeScreenPicture(screen, ModeOf(DisplayMode::Gfx), {0, 0, 3, 1}, 2, PictureKind::Png, BuiltInPalette()));
   const RawFont slot1 = Packed(1);
   const SlotPalette slot2Colours = st.slotColours[2];
   const int lumBefore = st.colours[kLum].value;
@@ -141,7 +141,7 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
 // the last is refused with its reason and without the question.
 TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
   Write(Path("title.png"), EncodeScreenPicture(ScreenOf(st), ModeOf(DisplayMode::Font),
-                                               {0, 0, 8, 3}, 1, PictureKind::Png));
+                                               {0, 0, 8, 3}, 1, PictureKind::Png, BuiltInPalette()));
   Write(Path("odd.png"), EncodePng(ui::PixelCanvas(20, 8)));
   const AppState before = st;
   const auto unchanged = [&] {

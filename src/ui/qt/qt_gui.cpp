@@ -123,6 +123,15 @@ bool QtGui::Checked(WindowId window, int widget) const {
   return w && detail::WidgetChecked(*w);
 }
 
+void QtGui::SetMenuChecked(WindowId window, int menuItem, bool checked) {
+  if (auto* w = QtWindow(window)) w->SetMenuChecked(menuItem, checked);
+}
+
+bool QtGui::MenuChecked(WindowId window, int menuItem) const {
+  const auto* w = QtWindow(window);
+  return w && w->MenuChecked(menuItem);
+}
+
 void QtGui::SetSelected(WindowId window, int widget, int value) {
   if (const WidgetRec* w = FindWidget(window, widget)) detail::SetWidgetSelected(*w, value);
 }

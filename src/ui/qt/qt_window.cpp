@@ -116,9 +116,30 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // The text after a tab is shown at the right; the key itself is a QShortcut, so the
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
+      if (item.checkable) {
+        action->setCheckable(true);
+        action->setChecked(item.checked);
+        checkable[item.id] = action;
+        // Qt turns the mark over before it reports the choice; the program sets it itself.
+        connect(action, &QAction::triggered, this, [this, action, id = item.id](bool checked) {
+          action->setChecked(!checked);
+          sink(MenuEvent(id));
+        });
+        continue;
+      }
       connect(action, &QAction::triggered, this, [this, id = item.id] { sink(MenuEvent(id)); });
     }
   }
+}
+
+void WindowWidget::SetMenuChecked(int menuItem, bool checked) {
+  if (const auto item = checkable.find(menuItem); item != checkable.end())
+    item->second->setChecked(checked);
+}
+
+bool WindowWidget::MenuChecked(int menuItem) const {
+  const auto item = checkable.find(menuItem);
+  return item != checkable.end() && item->second->isChecked();
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  // The check mark of a checkable menu item (nothing for other ids), and whether it shows.
+  void SetMenuChecked(int menuItem, bool checked);
+  bool MenuChecked(int menuItem) const;
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).
   void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
@@ -76,6 +81,7 @@ class WindowWidget : public QMainWindow {
   std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
+  std::map<int, QAction*> checkable;  // checkable menu items by id
   QSize reported;  // the inner size last reported, so layout passes raise no Resize
 };
 

@@ -31,6 +31,9 @@ WindowId FakeGui::OpenWindow(const WindowDesc& desc) {
       x.canvas.Resize(cw, ch);
     }
   }
+  for (const Menu& menu : desc.menus)
+    for (const MenuItem& item : menu.items)
+      if (item.checkable) w.menuChecks[item.id] = item.checked;
   windows.emplace(id, std::move(w));
   active = id;
   return id;
@@ -93,6 +96,18 @@ void FakeGui::SetChecked(WindowId window, int widget, bool checked) {
 
 bool FakeGui::Checked(WindowId window, int widget) const {
   return W(window, widget).checked;
+}
+
+void FakeGui::SetMenuChecked(WindowId window, int menuItem, bool checked) {
+  Window& w = Win(window);
+  if (const auto item = w.menuChecks.find(menuItem); item != w.menuChecks.end())
+    item->second = checked;
+}
+
+bool FakeGui::MenuChecked(WindowId window, int menuItem) const {
+  const Window& w = Win(window);
+  const auto item = w.menuChecks.find(menuItem);
+  return item != w.menuChecks.end() && item->second;
 }
 
 void FakeGui::SetSelected(WindowId window, int widget, int value) {

@@ -37,6 +37,7 @@ class FakeGui : public Gui {
     std::vector<std::string> status;
     std::map<int, Widget> widgets;
     std::map<int, int> timers;  // number -> milliseconds
+    std::map<int, bool> menuChecks;  // checkable menu items by id
   };
 
   WindowId OpenWindow(const WindowDesc& desc) override;
@@ -52,6 +53,8 @@ class FakeGui : public Gui {
   std::string Text(WindowId window, int widget) const override;
   void SetChecked(WindowId window, int widget, bool checked) override;
   bool Checked(WindowId window, int widget) const override;
+  void SetMenuChecked(WindowId window, int menuItem, bool checked) override;
+  bool MenuChecked(WindowId window, int menuItem) const override;
   void SetSelected(WindowId window, int widget, int value) override;
   int Selected(WindowId window, int widget) const override;
   void AddItem(WindowId window, int widget, std::string_view text) override;
