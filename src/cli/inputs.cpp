@@ -1,5 +1,8 @@
 #include "cli/inputs.h"
 
+#include <optional>
+#include <utility>
+
 #include "context/palette_change.h"
 #include "files/read_file.h"
 #include "formats/file_input.h"
@@ -74,23 +77,23 @@ bool IsProject(const std::string& path) {
 Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
                         std::vector<std::string>& notes) {
   const InputKind& project = RowOf(FileKind::Project);
+  std::optional<PaletteChoice> palette;
   if (o.given & kPalette) {
-    Result<PaletteChoice> palette = PaletteOfArgument(o.palette);
-    if (!palette) return Refuse(palette.reason());
-    ChangePalette(st, *palette);
+    Result<PaletteChoice> chosen = PaletteOfArgument(o.palette);
+    if (!chosen) return Refuse(chosen.reason());
+    palette = *std::move(chosen);
   }
-  const PaletteChoice chosen = st.palette;
-  // A project brings its own palette; its colours are shown in the one chosen.
-  const auto showInChosen = [&](AppState& opened) {
-    if (o.given & kPalette) ChangePalette(opened, chosen);
-  };
+  // As a user of the editor would: a screen picture is imported in the palette chosen; every
+  // other file is opened first, as the editor opens its command line's files before it shows
+  // the palette, which then shows everything.
+  if (palette && input.kind == FileKind::ScreenPicture) ChangePalette(st, *palette);
   const auto loadColours = [&]() -> Result<void> {
     if (!(o.given & kColours)) return {};
     if (IsProject(o.colours)) {
       // The colours the editor shows on the chosen slot after opening the project.
       AppState opened;
       if (Result<void> loaded = Load(opened, o.colours, project, o, notes); !loaded) return loaded;
-      showInChosen(opened);
+      ChangePalette(opened, st.palette);  // the project's colours in the palette here
       st.colours = opened.colours;
       StoreSlotColours(st);
       return {};
@@ -103,7 +106,6 @@ Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
   if (readInColours)
     if (Result<void> loaded = loadColours(); !loaded) return loaded;
   if (Result<void> loaded = Load(st, o.input, input, o, notes); !loaded) return loaded;
-  showInChosen(st);
 
   if (o.given & kFont) {
     if (IsProject(o.font)) {
@@ -119,7 +121,9 @@ Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
     }
   }
 
-  if (!readInColours) return loadColours();
+  if (!readInColours)
+    if (Result<void> loaded = loadColours(); !loaded) return loaded;
+  if (palette) ChangePalette(st, *palette);
   return {};
 }
 

@@ -23,6 +23,7 @@ void ChangePalette(AppState& st, const PaletteChoice& to) {
   st.palette = to;
   if (st.palette.kind != PaletteKind::File) st.palette.file = Palette{};
   const Palette& now = st.palette.Colours();
+  if (now == from) return;  // the same colours: nothing to show otherwise
   for (int s = 1; s <= kSlots; ++s)
     for (int i = 1; i <= kRegisters; ++i)
       st.slotColours[s][i] =

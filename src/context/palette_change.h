@@ -12,7 +12,8 @@ namespace gw {
 // slot's entry becomes the new palette's colour of its Atari colour value. A display colour's
 // value is the register's own where the colour is the old palette's colour of that value (so
 // twins of the built-in table and odd values keep theirs), else the old palette's nearest
-// value, so that each slot keeps its own choices. Nothing is redrawn.
+// value, so that each slot keeps its own choices. A palette of the same colours changes no
+// display colour. Nothing is redrawn.
 void ChangePalette(AppState& st, const PaletteChoice& to);
 
 // A palette as the command lines name one: "builtin", "pal", "ntsc", or else the name of a

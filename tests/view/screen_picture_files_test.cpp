@@ -180,3 +180,28 @@ TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// A picture whose ink the machine cannot show in its own hue: the question says so, and the
+// import goes on in the palette shown.
+TEST_F(ScreenFiles, TheQuestionSaysWhenTheInkIsNotInThePapersHue) {
+  st.palette = {PaletteKind::Ntsc, {}};
+  ui::PixelCanvas title(8, 8, NtscPalette().Of(0x86));
+  title.FillBox(2, 2, 3, 3, NtscPalette().Of(0x1C));
+  Write(Path("title.png"), EncodePng(title));
+  Answer(Path("title.png"));
+  dialogs.answers = {true};
+  EditorMenu(ve::kImportScreenItem);
+  EXPECT_EQ(Questions(), std::vector<std::string>{
+                             std::string(kImportScreenQuestionTitle) +
+                             ": Replace font 3, the view and the colours with the picture?\n"
+                             "On the Atari the ink shows in the paper's hue."});
+  EXPECT_EQ(st.colours[kBak].value, 0x86);
+  EXPECT_EQ(st.colours[kBak].display, NtscPalette().Of(0x86));
+  EXPECT_EQ(st.colours[kLum].value & 0x0F, 0x0C);
+}
+
+}  // namespace
+}  // namespace gw
