@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "context/main_window.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "formats/project_format.h"
 #include "project/project_file.h"
@@ -105,8 +107,22 @@ RecoverySnapshot SnapshotOf(const AppState& st) {
   return snap;
 }
 
-RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing)
-    : folder(std::move(folder)), timing(timing) {}
+RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing, std::ostream& warnings)
+    : folder(std::move(folder)), timing(timing), warnings(&warnings) {}
+
+void RecoveryKeeper::Refused(const PrivateFolder& checked) {
+  if (warned) return;
+  warned = true;
+  *warnings << "glyphwright: no copy of unsaved work is kept for recovery: " << folder << " "
+            << checked.problem << "\n";
+}
+
+bool RecoveryKeeper::FolderIsPrivate() {
+  if (folder.empty()) return false;
+  const PrivateFolder checked = CheckPrivateFolder(folder);
+  if (checked.kind == PrivateFolder::Kind::Refused) Refused(checked);
+  return static_cast<bool>(checked);
+}
 
 void RecoveryKeeper::Settle(const AppState& st) {
   if (folder.empty()) return;
@@ -152,19 +168,23 @@ int RecoveryKeeper::Idle(const AppState& st, std::int64_t now) {
 
 bool RecoveryKeeper::Write(const RecoverySnapshot& snap) {
   if (!claim.Held()) {
-    if (!MakePrivateFolder(folder)) return false;
+    if (const PrivateFolder made = MakePrivateFolder(folder); !made) {
+      Refused(made);
+      return false;
+    }
     claim = RecoveryClaim::Make(folder);
     if (!claim.Held()) return false;
   }
   // The project copy first, into the one the side file does not name: until the new side file
   // is in place, the old one still pairs with the bytes it was written with.
   const int next = 1 - copy;
-  if (!SaveFileAtomically(claim.ProjectPath(next), snap.project)) return false;
+  if (!SaveFileAtomically(claim.ProjectPath(next), snap.project, SaveMode::Private)) return false;
   RecoverySide side = snap.side;
   side.projectCopy = next;
   side.projectSize = static_cast<std::uint32_t>(snap.project.size());
   side.projectHash = RecoveryHash(snap.project);
-  if (!SaveFileAtomically(claim.SidePath(), EncodeRecoverySide(side))) return false;
+  if (!SaveFileAtomically(claim.SidePath(), EncodeRecoverySide(side), SaveMode::Private))
+    return false;
   copy = next;
   return true;
 }
@@ -174,7 +194,7 @@ void RecoveryKeeper::Remove() {
 }
 
 bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
-  if (keeper.Folder().empty()) return false;
+  if (!keeper.FolderIsPrivate()) return false;
   for (RecoveryClaim& claim : ClaimLeftCopies(keeper.Folder())) {
     const std::optional<LeftCopy> copy = ReadLeftCopy(claim);
     if (!copy) {
@@ -183,7 +203,7 @@ bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
         app.dialogs.Message("Error!",
                             "The work that was not saved could not be restored: its copy is "
                             "damaged.\nIt was kept as " +
-                                kept);
+                                Quoted(kept));
       continue;
     }
     const std::string when = LocalTime(claim.WrittenAt().value_or(0));

@@ -8,6 +8,7 @@
 #include "context/font_slot.h"
 #include "context/main_window.h"
 #include "sets/animation.h"
+#include "view/atari_run.h"
 
 namespace gw {
 
@@ -53,6 +54,7 @@ int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes
                const std::optional<PaletteChoice>& palette) {
   App app(gui, dialogs, processes);
   Startup(app);
+  RemoveLeftRunFolders();
   RecoveryKeeper keeper(recoveryFolder);
   const bool restored = OfferLeftCopies(app, keeper);
   if (!files.empty()) OpenFiles(app, files, 1);

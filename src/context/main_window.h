@@ -134,6 +134,8 @@ enum MenuItemId {
   kPalPaletteItem,
   kNtscPaletteItem,
   kLoadPaletteItem,
+  kPasteOrItem = 41,      // the Char menu, after Paste
+  kCopyRangeItem = 42,
 };
 
 // Status bar fields.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QAction>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -116,10 +117,10 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // The text after a tab is shown at the right; the key itself is a QShortcut, so the
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
+      actions[item.id] = action;
       if (item.checkable) {
         action->setCheckable(true);
         action->setChecked(item.checked);
-        checkable[item.id] = action;
         // Qt turns the mark over before it reports the choice; the program sets it itself.
         connect(action, &QAction::triggered, this, [this, action, id = item.id](bool checked) {
           action->setChecked(!checked);
@@ -133,13 +134,13 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
 }
 
 void WindowWidget::SetMenuChecked(int menuItem, bool checked) {
-  if (const auto item = checkable.find(menuItem); item != checkable.end())
+  if (const auto item = actions.find(menuItem); item != actions.end() && item->second->isCheckable())
     item->second->setChecked(checked);
 }
 
 bool WindowWidget::MenuChecked(int menuItem) const {
-  const auto item = checkable.find(menuItem);
-  return item != checkable.end() && item->second->isChecked();
+  const auto item = actions.find(menuItem);
+  return item != actions.end() && item->second->isChecked();
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {
@@ -186,6 +187,11 @@ void WindowWidget::Place(const WindowDesc& desc) {
     move(at);
   }
   layout()->activate();
+}
+
+void WindowWidget::SetMenuEnabled(int id, bool enabled) {
+  const auto it = actions.find(id);
+  if (it != actions.end()) it->second->setEnabled(enabled);
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {

@@ -51,6 +51,7 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  void SetMenuEnabled(int id, bool enabled);
   // The check mark of a checkable menu item (nothing for other ids), and whether it shows.
   void SetMenuChecked(int menuItem, bool checked);
   bool MenuChecked(int menuItem) const;
@@ -81,7 +82,7 @@ class WindowWidget : public QMainWindow {
   std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
-  std::map<int, QAction*> checkable;  // checkable menu items by id
+  std::map<int, QAction*> actions;  // menu items by their id
   QSize reported;  // the inner size last reported, so layout passes raise no Resize
 };
 
