@@ -25,6 +25,7 @@
 #include "formats/view_file.h"
 #include "formats/view_region.h"
 #include "stores/display_mode.h"
+#include "stores/palette.h"
 
 #ifndef GW_VERSION
 #define GW_VERSION "unknown"
@@ -98,6 +99,10 @@ std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {
 
 std::optional<Bytes> ProjectFile(const AppState& st, const Options&, int) {
   return EncodeProject(ProjectStoresOf(st));
+}
+
+std::optional<Bytes> PaletteFile(const AppState& st, const Options&, int) {
+  return EncodePaletteFile(st.palette.Colours());
 }
 
 std::optional<Bytes> FontImage(const AppState& st, const Options&, int) {
@@ -178,6 +183,8 @@ const Format kFormats[] = {
     {"col", ".col", Data::Colours, kSlot | kPalette, 0, "the colour file of the six registers",
      ColourFile},
     {"proj", ".proj", Data::Project, kPalette, 0, "the project file", ProjectFile},
+    {"pal", ".pal", Data::Colours, kPalette, 0,
+     "the palette shown, as a 768-byte palette file", PaletteFile},
 };
 
 // Every format in the order --help lists them: the export window's source targets first, in

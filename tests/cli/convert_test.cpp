@@ -852,6 +852,7 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
        {"asm ",     "asm-hex", "action ",  "action-hex", "basic",     "madpascal", "fastbasic",
         "cc65",     "ca65",    "mads",     "png",        "bmp",       "fnt",       "bin",
         "char",     "xex",     "ved",      "col",        "proj",      "--screen",  "--format",
+        "  pal ",   "--palette",
         "--output", "--name",  "--scale",  "--mode",     "--colours", "--set",     "--region",
         "--font",   "--slot",  "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
@@ -924,6 +925,13 @@ TEST_F(Convert, PaletteShowsAndReadsTheColoursInIt) {
   EXPECT_EQ(Run({P("level-1.fnt"), "--palette", "pal", "-f", "fnt", "-o", "-"}), 2);
   EXPECT_NE(err.find("does not take --palette"), std::string::npos) << err;
   EXPECT_EQ(Run({P("level-1.fnt"), "--palette=", "-f", "png", "-o", "-"}), 2);
+
+  // -f pal writes the palette itself: the one named, else a project's own.
+  EXPECT_EQ(Converted({P("pal.col"), "--palette", "pal", "-f", "pal"}),
+            EncodePaletteFile(PalPalette()));
+  EXPECT_EQ(Converted({P("ntsc.proj"), "-f", "pal"}), EncodePaletteFile(NtscPalette()));
+  EXPECT_EQ(Converted({P("pal.col"), "--palette", P("red.act"), "-f", "pal"}),
+            Bytes(file.begin(), file.begin() + 768));
 }
 
 }  // namespace
