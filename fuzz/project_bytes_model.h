@@ -16,9 +16,9 @@
 namespace gw::fuzz {
 
 // The ten name lines from kProjectNamesAt; a line ends at CR, LF or CR LF, or at the end of
-// the input or of its first kProjectNamesEnd bytes, and lines past the end are empty.
+// the input or of its first kProjectMaxSize bytes, and lines past the end are empty.
 inline std::array<std::string_view, kSlots + 1> NameLines(std::span<const std::uint8_t> bytes) {
-  bytes = bytes.first(std::min(bytes.size(), kProjectNamesEnd));
+  bytes = bytes.first(std::min(bytes.size(), kProjectMaxSize));
   std::array<std::string_view, kSlots + 1> lines{};
   const auto* text = reinterpret_cast<const char*>(bytes.data());
   std::size_t at = kProjectNamesAt;
@@ -33,15 +33,14 @@ inline std::array<std::string_view, kSlots + 1> NameLines(std::span<const std::u
   return lines;
 }
 
-// Where the tenth name line's line end leaves off, within the first kProjectNamesEnd bytes: the
-// place of the block of fields; npos when the names run to the end without it.
+// Where the name lines leave off, within the first kProjectMaxSize bytes: after the tenth
+// line's break, or where the names part ends: the place of the block of fields.
 inline std::size_t AfterNameLines(std::span<const std::uint8_t> bytes) {
-  bytes = bytes.first(std::min(bytes.size(), kProjectNamesEnd));
+  bytes = bytes.first(std::min(bytes.size(), kProjectMaxSize));
   std::size_t at = kProjectNamesAt;
-  for (int s = 1; s <= kSlots; ++s) {
+  for (int s = 1; s <= kSlots && at < bytes.size(); ++s) {
     while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') ++at;
-    if (at >= bytes.size()) return std::string_view::npos;
-    if (bytes[at] == '\r') ++at;
+    if (at < bytes.size() && bytes[at] == '\r') ++at;
     if (at < bytes.size() && bytes[at] == '\n') ++at;
   }
   return at;
@@ -80,7 +79,7 @@ inline std::vector<std::uint8_t> CanonicalProjectSave(
     std::span<const std::uint8_t> bytes, std::size_t displayAt, const SlotColours& kept,
     const std::array<std::string, kSlots + 1>& names) {
   std::vector<std::uint8_t> out;
-  out.reserve(kProjectNamesEnd);
+  out.reserve(kProjectMaxSize);
   PutU32(out, kProjectMagic);
   PutBytesOrZero(out, bytes, kProjectFontsAt, kProjectSetsAt - kProjectFontsAt);
   PutCanonicalSetCells(out, bytes, kProjectSetsAt, kSets * kSetCells);

@@ -2,7 +2,7 @@
 // fonts, set cells, register values, display colours and view cells read from their places,
 // each within what its store may hold; the slot colours present only in files longer than
 // 22374 bytes and the names only in files longer than 22614, every name sane and taken from
-// its line within the first kProjectNamesEnd bytes; the palette from a block of fields after the
+// its line within the first kProjectMaxSize bytes; the palette from a block of fields after the
 // names; and the canonical bytes back when the decoded project is saved again.
 #include <algorithm>
 #include <array>
@@ -16,6 +16,7 @@
 
 #include "context/app_state.h"
 #include "formats/gwx_block.h"
+#include "formats/screen_mode_field.h"
 #include "fuzz_check.h"
 #include "project_bytes_model.h"
 
@@ -71,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The palette from the first tag 3 of a whole block right after the names, when that field
   // is a byte for PAL (1) or NTSC (2) or a palette file's 768 bytes.
   std::optional<GwxField> paletteField;
-  if (const std::size_t at = fuzz::AfterNameLines(bytes); at != std::string_view::npos) {
+  if (const std::size_t at = fuzz::AfterNameLines(bytes); size > kProjectNamesAt && at < size) {
     const auto block = bytes.subspan(at);
-    if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kProjectBlockMax))))
+    if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kGwxReadRoom))))
       if (const GwxField* field = FindGwxField(*fields, kGwxPalette)) paletteField = *field;
   }
   const bool namesPalette =

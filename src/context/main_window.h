@@ -128,7 +128,7 @@ enum MenuItemId {
   kExportSetBinItem,
   kUndoItem,
   kRedoItem,
-  kImportImageItem = 36,  // the end of the Font menu
+  kImportImageItem = 36,  // the end of the Font menu's designed items
   // The Palette menu, after the others.
   kBuiltInPaletteItem = 37,
   kPalPaletteItem,
@@ -136,6 +136,10 @@ enum MenuItemId {
   kLoadPaletteItem,
   kPasteOrItem = 41,      // the Char menu, after Paste
   kCopyRangeItem = 42,
+  // Disk images, programs and memory dumps, after Import image... in the Font menu.
+  kOpenFromDiskItem = 43,
+  kSaveFontToDiskItem = 44,
+  kFindFontsItem = 45,
 };
 
 // Status bar fields.

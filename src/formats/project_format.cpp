@@ -5,6 +5,7 @@
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "formats/gwx_block.h"
+#include "formats/screen_mode_field.h"
 #include "formats/set_file.h"
 
 namespace gw {
@@ -12,55 +13,55 @@ namespace gw {
 namespace {
 
 // The ten name lines that start at `text`. A line ends at CR, LF or CR LF; the end of the file
-// ends the last one, and lines the file does not reach are empty names. `end` gets where the
-// tenth line's end leaves off, or none when the text ends first.
+// ends the last one, and lines the file does not reach are empty names. `end` is where the
+// last line's break ends, or the end of the text when it has no ten lines.
 std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text,
-                                              std::optional<std::size_t>& end) {
+                                              std::size_t& end) {
   std::array<std::string, kSlots + 1> names{};
   std::size_t at = 0;
-  end.reset();
   for (int s = 1; s <= kSlots && at < text.size(); ++s) {
     const std::size_t start = at;
     while (at < text.size() && text[at] != '\r' && text[at] != '\n') ++at;
     names[s] = SaneFontName(
         std::string_view(reinterpret_cast<const char*>(text.data()) + start, at - start));
-    if (at == text.size()) break;
-    if (text[at] == '\r') ++at;
+    if (at < text.size() && text[at] == '\r') ++at;
     if (at < text.size() && text[at] == '\n') ++at;
-    if (s == kSlots) end = at;
   }
+  end = at;
   return names;
 }
 
-// Tag 3 of a block: a byte for PAL or NTSC, or a palette file's 768 bytes; none for others.
-std::optional<PaletteChoice> PaletteOfField(const GwxField& field) {
-  if (field.bytes.size() == 1 && field.bytes[0] == kProjectPalettePal)
-    return PaletteChoice{PaletteKind::Pal, {}};
-  if (field.bytes.size() == 1 && field.bytes[0] == kProjectPaletteNtsc)
-    return PaletteChoice{PaletteKind::Ntsc, {}};
-  if (field.bytes.size() == kPaletteFileSize)
-    if (Result<Palette> file = DecodePaletteFile(field.bytes))
-      return PaletteChoice{PaletteKind::File, *std::move(file)};
-  return std::nullopt;
-}
-
-// The block's fields for the stores: none when everything is at its default.
-GwxFields BlockFields(const ProjectStores& st) {
-  GwxFields fields;
-  switch (st.palette.kind) {
+// The field of tag 3 for a palette; none for the built-in one, which a file keeps no field of.
+std::optional<GwxField> PaletteField(const PaletteChoice& palette) {
+  switch (palette.kind) {
     case PaletteKind::Pal:
-      fields.push_back({kGwxPalette, {kProjectPalettePal}});
-      break;
+      return GwxField{kGwxPalette, {kProjectPalettePal}};
     case PaletteKind::Ntsc:
-      fields.push_back({kGwxPalette, {kProjectPaletteNtsc}});
-      break;
+      return GwxField{kGwxPalette, {kProjectPaletteNtsc}};
     case PaletteKind::File:
-      fields.push_back({kGwxPalette, EncodePaletteFile(st.palette.file)});
-      break;
+      return GwxField{kGwxPalette, EncodePaletteFile(palette.file)};
     case PaletteKind::BuiltIn:
       break;
   }
-  return fields;
+  return std::nullopt;
+}
+
+// The palette the block at the start of `bytes` names in its first field of tag 3: a byte for
+// PAL or NTSC, or a palette file's 768 bytes; none without a whole block, such a field, or for
+// any other field of the tag.
+std::optional<PaletteChoice> PaletteOfBlock(std::span<const std::uint8_t> bytes) {
+  const auto fields = DecodeGwxBlock(bytes.first(std::min(bytes.size(), kGwxReadRoom)));
+  if (!fields) return std::nullopt;
+  const GwxField* field = FindGwxField(*fields, kGwxPalette);
+  if (!field) return std::nullopt;
+  if (field->bytes.size() == 1 && field->bytes[0] == kProjectPalettePal)
+    return PaletteChoice{PaletteKind::Pal, {}};
+  if (field->bytes.size() == 1 && field->bytes[0] == kProjectPaletteNtsc)
+    return PaletteChoice{PaletteKind::Ntsc, {}};
+  if (field->bytes.size() == kPaletteFileSize)
+    if (Result<Palette> file = DecodePaletteFile(field->bytes))
+      return PaletteChoice{PaletteKind::File, *std::move(file)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -110,8 +111,8 @@ std::string SaneFontName(std::string_view name) {
 }
 
 ProjectStores ProjectStoresOf(const AppState& st) {
-  return {st.fonts,       st.sets,      st.colours,     st.view,
-          st.slotColours, st.fontNames, st.currentSlot, st.palette};
+  return {st.fonts,       st.sets,      st.colours,     st.view,        st.slotColours,
+          st.fontNames,   st.currentSlot, st.screenMode, &st.palette};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
@@ -137,8 +138,10 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
     out.PutU8('\r');
     out.PutU8('\n');
   }
-  out.PutBytes(EncodeGwxBlock(BlockFields(st)));
-  return out.Take();
+  GwxFields fields = ScreenModeFields(st.screenMode);
+  if (st.palette)
+    if (std::optional<GwxField> palette = PaletteField(*st.palette)) fields.push_back(*palette);
+  return WithGwxBlock(out.Take(), fields);
 }
 
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
@@ -163,15 +166,14 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
   }
   // A file of exactly the fixed size is of the form before the names: it keeps them.
   if (bytes.size() > kProjectNamesAt) {
-    std::optional<std::size_t> namesEnd;
+    std::size_t end = 0;
     p.names = NameLines(
-        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectNamesEnd) - kProjectNamesAt),
-        namesEnd);
-    if (namesEnd) {
-      const auto block = bytes.subspan(kProjectNamesAt + *namesEnd);
-      if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kProjectBlockMax))))
-        if (const GwxField* palette = FindGwxField(*fields, kGwxPalette))
-          p.palette = PaletteOfField(*palette);
+        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt),
+        end);
+    // The block follows the tenth name's line break.
+    if (kProjectNamesAt + end < bytes.size()) {
+      p.screenMode = ScreenModeOfBlock(bytes.subspan(kProjectNamesAt + end));
+      p.palette = PaletteOfBlock(bytes.subspan(kProjectNamesAt + end));
     }
   }
   return p;
@@ -192,6 +194,7 @@ void ApplyProject(AppState& st, const Project& p) {
   }
   if (p.names)
     for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = (*p.names)[s];
+  st.screenMode = p.screenMode;
   st.palette = p.palette.value_or(PaletteChoice{});
   st.currentSlot = 1;
 }

@@ -29,6 +29,8 @@ namespace gw {
 //   22374  the six display colours of every font slot 1-10 (missing in the oldest files)
 //   22614  the short names of slots 1-10, one UTF-8 line each ended by CR LF (missing in the
 //          files before them)
+//   then   the optional block (formats/gwx_block.h) when the work keeps something that is not
+//          its default: the view's screen mode (tag 1)
 constexpr std::uint32_t kProjectMagic = 0x4A525046u;  // "FPRJ"
 constexpr std::size_t kProjectFontsAt = 4;
 constexpr std::size_t kProjectSetsAt = 10244;
@@ -38,19 +40,15 @@ constexpr std::size_t kProjectViewAt = 12774;
 constexpr std::size_t kProjectSlotColoursAt = 22374;
 constexpr std::size_t kProjectNamesAt = 22614;
 
-//   after the tenth name line: the optional block of fields (formats/gwx_block.h), written only
-//          when something differs from its default: tag 3, the palette when it is not the
-//          built-in one
 // Longest font name a project keeps, in bytes of UTF-8.
 constexpr std::size_t kMaxFontNameBytes = 255;
-// Names are read no further than ten name lines of the longest name each: whatever a file holds
-// past that cannot be a name this program wrote.
-constexpr std::size_t kProjectNamesEnd = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
-// The most of a block after the names that is read: far more than any this program writes.
-constexpr std::size_t kProjectBlockMax = 64 * 1024;
-// A project is read no further than that.
-constexpr std::size_t kProjectMaxSize = kProjectNamesEnd + kProjectBlockMax;
-// Tag 3 of the block: one byte for a built-in palette, or the 768 bytes of a palette file.
+// A project is read no further than ten name lines of the longest name each: whatever a file
+// holds past that cannot be a name this program wrote.
+constexpr std::size_t kProjectMaxSize = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
+// A project is read this far: its names and the optional block after them.
+constexpr std::size_t kProjectReadSize = kProjectMaxSize + 64 * 1024;
+// Tag 3 of the block, the palette when it is not the built-in one: one byte for PAL or NTSC, or
+// the 768 bytes of a palette file.
 constexpr std::uint8_t kProjectPalettePal = 1;
 constexpr std::uint8_t kProjectPaletteNtsc = 2;
 
@@ -65,8 +63,10 @@ struct Project {
   std::optional<SlotColours> slotColours;
   // Short names of slots 1-10 ([0] unused); absent from files that end after the slot colours.
   std::optional<std::array<std::string, kSlots + 1>> names;
-  // The palette the display colours are of; absent (the built-in one) without a block that
-  // names one.
+  // From the optional block after the names; as the display mode without one.
+  ScreenMode screenMode = kAsDisplayMode;
+  // The palette the display colours are of, from the block; absent (the built-in one) without
+  // a field that names one.
   std::optional<PaletteChoice> palette;
 };
 
@@ -77,9 +77,10 @@ struct ProjectStores {
   const ColourRegisters& colours;  // register values and the display colours on screen
   const ViewMap& view;
   const SlotColours& slotColours;
-  const FontFileNames& fontNames;  // their short names
-  int currentSlot = 1;             // the slot shown in `colours`
-  const PaletteChoice& palette;    // the palette the display colours are of
+  const FontFileNames& fontNames;          // their short names
+  int currentSlot = 1;                     // the slot shown in `colours`
+  ScreenMode screenMode = kAsDisplayMode;  // the view's
+  const PaletteChoice* palette = nullptr;  // the one the display colours are of; none: built-in
 };
 
 // The state's stores, for EncodeProject.
@@ -91,10 +92,9 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st);
 
 // nullopt when the file does not start with the magic. A short file reads as zeros where it
 // ends; the slot colours are read from files longer than 22374 bytes and the names from files
-// longer than 22614, within their first kProjectNamesEnd bytes; the palette from a block right
-// after the tenth name line's end, where a damaged block, unknown tags and a tag 3 that names no
-// palette are passed over. Nothing is trusted: set cell bytes 0x80-0xFE and view cells outside
-// -1..254 become empty, the opacity byte of colours is dropped, and names are made sane.
+// longer than 22614, within their first kProjectMaxSize bytes. Nothing is trusted: set cell bytes
+// 0x80-0xFE and view cells outside -1..254 become empty, the opacity byte of colours is dropped,
+// and names are made sane.
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 
 // A font name fit for the status bar and for one line of a project file: valid UTF-8 without
@@ -102,8 +102,9 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 // characters. What does not fit these rules is dropped.
 std::string SaneFontName(std::string_view name);
 
-// Replaces the fonts, sets, register values, display colours, view, slot colours, font names and
-// palette of the state with a decoded file's, in one step; slot 1 becomes the current slot.
+// Replaces the fonts, sets, register values, display colours, view, slot colours, font names
+// and the view's screen mode of the state with a decoded file's, in one step; slot 1 becomes the
+// current slot.
 void ApplyProject(AppState& st, const Project& p);
 
 }  // namespace gw

@@ -35,7 +35,7 @@ void SaveScreenPicture(App& app) {
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
   const std::vector<std::uint8_t> bytes =
-      EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
+      EncodeScreenPicture(ScreenOf(st), ShownMode(st), region, 1,
                           PictureKindOfName(path).value_or(PictureKind::Png), st.palette.Colours());
   if (bytes.empty()) {
     app.dialogs.Message("Error!",
@@ -55,7 +55,8 @@ void ImportScreenPicture(App& app) {
   // Read before asking, so that a picture that is no screen is refused without a question.
   const Result<InputChange> change =
       DecodeInput(FileKind::ScreenPicture, *bytes,
-                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.palette.Colours()});
+                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode,
+                   st.palette.Colours()});
   if (!change) {
     app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;

@@ -219,7 +219,7 @@ TEST(ProjectFileBytes, NameLines) {
        [] {
          std::string n;
          for (int s = 1; s <= 8; ++s) n += std::string(kMaxFontNameBytes, 'a') + "|";
-         return n + std::string(kProjectNamesEnd - kMiddle - 8 * 302, 'b') + "||";
+         return n + std::string(kProjectMaxSize - kMiddle - 8 * 302, 'b') + "||";
        }()},
   };
   for (const Case& c : cases) {

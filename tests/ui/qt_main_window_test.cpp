@@ -223,7 +223,8 @@ TEST_F(QtMainWindowTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
       {"Project", {"Open...", "Save\tF5", "Save As...", sep, "About", "Exit"}},
       {"Font",
        {"Load Font", "Save Font", "Save range Font", sep, "Default Atari Font", sep, "Next",
-        "Previous", sep, "Import image..."}},
+        "Previous", sep, "Import image...", sep, "Open from Disk Image...",
+        "Save Font to Disk Image...", "Find Fonts in File..."}},
       {"Char",
        {"Rotate\tR", "H Mirror\tH", "V Mirror\tV", "Shift left\tShift+Left",
         "Shift Right\tShift+Right", "Shift Up\tShift+Up", "Shift Down\tShift+Down", "Inverse\tI",
@@ -265,7 +266,6 @@ TEST_F(QtMainWindowTest, CheckMarksFollowTheProgramOnly) {
   ASSERT_EQ(items.size(), 5);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(items[i]->isCheckable()) << i;
   EXPECT_FALSE(items[4]->isCheckable());
-  EXPECT_TRUE(gui.MenuChecked(window, mw::kBuiltInPaletteItem));
   EXPECT_TRUE(items[0]->isChecked());
   const auto events = Collect(gui, window, [&] { items[1]->trigger(); });
   const auto menuEvents = OfKind(events, EventKind::Menu);
@@ -275,9 +275,9 @@ TEST_F(QtMainWindowTest, CheckMarksFollowTheProgramOnly) {
   gui.SetMenuChecked(window, mw::kBuiltInPaletteItem, false);
   gui.SetMenuChecked(window, mw::kPalPaletteItem, true);
   EXPECT_FALSE(items[0]->isChecked());
-  EXPECT_TRUE(gui.MenuChecked(window, mw::kPalPaletteItem));
+  EXPECT_TRUE(items[1]->isChecked());
   gui.SetMenuChecked(window, mw::kLoadPaletteItem, true);  // not checkable: nothing
-  EXPECT_FALSE(gui.MenuChecked(window, mw::kLoadPaletteItem));
+  EXPECT_FALSE(items[4]->isChecked());
 }
 
 TEST_F(QtMainWindowTest, ShortcutsRaiseTheirMenuItems) {

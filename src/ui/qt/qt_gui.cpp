@@ -118,18 +118,14 @@ void QtGui::SetChecked(WindowId window, int widget, bool checked) {
   if (const WidgetRec* w = FindWidget(window, widget)) detail::SetWidgetChecked(*w, checked);
 }
 
+void QtGui::SetMenuChecked(WindowId window, int menuId, bool checked) {
+  if (auto* w = QtWindow(window))
+    if (QAction* item = w->CheckableItem(menuId)) item->setChecked(checked);
+}
+
 bool QtGui::Checked(WindowId window, int widget) const {
   const WidgetRec* w = FindWidget(window, widget);
   return w && detail::WidgetChecked(*w);
-}
-
-void QtGui::SetMenuChecked(WindowId window, int menuItem, bool checked) {
-  if (auto* w = QtWindow(window)) w->SetMenuChecked(menuItem, checked);
-}
-
-bool QtGui::MenuChecked(WindowId window, int menuItem) const {
-  const auto* w = QtWindow(window);
-  return w && w->MenuChecked(menuItem);
 }
 
 void QtGui::SetSelected(WindowId window, int widget, int value) {

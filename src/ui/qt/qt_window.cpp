@@ -1,9 +1,9 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
-#include <QAction>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -119,11 +119,11 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       QAction* action = menu->addAction(LiteralCaption(item.caption));
       actions[item.id] = action;
       if (item.checkable) {
+        // The program ticks the item: a click only asks, as the close box does.
         action->setCheckable(true);
         action->setChecked(item.checked);
-        // Qt turns the mark over before it reports the choice; the program sets it itself.
-        connect(action, &QAction::triggered, this, [this, action, id = item.id](bool checked) {
-          action->setChecked(!checked);
+        connect(action, &QAction::triggered, this, [this, action, id = item.id](bool now) {
+          action->setChecked(!now);
           sink(MenuEvent(id));
         });
         continue;
@@ -133,14 +133,9 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
   }
 }
 
-void WindowWidget::SetMenuChecked(int menuItem, bool checked) {
-  if (const auto item = actions.find(menuItem); item != actions.end() && item->second->isCheckable())
-    item->second->setChecked(checked);
-}
-
-bool WindowWidget::MenuChecked(int menuItem) const {
-  const auto item = actions.find(menuItem);
-  return item != actions.end() && item->second->isChecked();
+QAction* WindowWidget::CheckableItem(int id) const {
+  const auto it = actions.find(id);
+  return it != actions.end() && it->second->isCheckable() ? it->second : nullptr;
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gui.h"
@@ -51,10 +52,9 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  // The checkable menu item of the ID, or nullptr.
+  QAction* CheckableItem(int id) const;
   void SetMenuEnabled(int id, bool enabled);
-  // The check mark of a checkable menu item (nothing for other ids), and whether it shows.
-  void SetMenuChecked(int menuItem, bool checked);
-  bool MenuChecked(int menuItem) const;
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).
   void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
