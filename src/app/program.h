@@ -30,8 +30,7 @@ std::vector<RouteId> MainRouteIds();
 // started through `processes`. A palette chosen on the command line is shown once the
 // files are open, whatever palette a project brought.
 int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
-               const std::vector<std::string>& files = {},
-               const std::string& recoveryFolder = {},
+               const std::vector<std::string>& files = {}, const std::string& recoveryFolder = {},
                const std::optional<PaletteChoice>& palette = std::nullopt);
 
 }  // namespace gw

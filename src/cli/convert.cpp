@@ -87,9 +87,9 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // The cells of the region as the view editor shows them, at the scale in the display mode, as
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ScreenModeOf(o, st.screenMode), o.region, o.scale,
-                                    kind == 0 ? PictureKind::Bmp : PictureKind::Png,
-                                    st.palette.Colours());
+  Bytes bytes =
+      EncodeScreenPicture(ScreenOf(st), ScreenModeOf(o, st.screenMode), o.region, o.scale,
+                          kind == 0 ? PictureKind::Bmp : PictureKind::Png, st.palette.Colours());
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
@@ -203,8 +203,8 @@ const Format kFormats[] = {
     {"col", ".col", Data::Colours, kSlot | kPalette, 0, "the colour file of the six registers",
      ColourFile},
     {"proj", ".proj", Data::Project, kPalette, 0, "the project file", ProjectFile},
-    {"pal", ".pal", Data::Colours, kPalette, 0,
-     "the palette shown, as a 768-byte palette file", PaletteFile},
+    {"pal", ".pal", Data::Colours, kPalette, 0, "the palette shown, as a 768-byte palette file",
+     PaletteFile},
 };
 
 // Every format in the order --help lists them: the export window's source targets first, in

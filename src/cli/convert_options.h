@@ -26,7 +26,7 @@ struct Options {
   int set = 1;          // 1-100
   ExportRegion region;
   int slot = 1;  // 1-10, the font of a project
-  std::string palette;  // "builtin", "pal", "ntsc" or a palette file, read with the inputs
+  std::string palette;   // "builtin", "pal", "ntsc" or a palette file, read with the inputs
   long long offset = 0;  // where a font input's 1024 bytes start
   bool list = false;       // --list: the files of a disk image, no format
   bool findFonts = false;  // --find-fonts: the most font-like windows of a file, no format

@@ -25,8 +25,8 @@ constexpr std::size_t kMaxImageBytes = static_cast<std::size_t>(kMaxDiskSectors)
 // under the file's name, a project with its slot --slot current, which brings that slot's
 // colours. A picture of a kind the converter does not read is refused rather than taken for
 // glyphs.
-Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
-                  const Options& o, std::vector<std::string>& notes, bool atOffset = false) {
+Result<void> Load(AppState& st, const std::string& path, const InputKind& kind, const Options& o,
+                  std::vector<std::string>& notes, bool atOffset = false) {
   auto bytes = ReadInput(path, atOffset ? kFontSearchMaxBytes : InputReadSize(kind.kind));
   if (!bytes) return Refuse(bytes.reason());
   if (atOffset) {
@@ -43,10 +43,9 @@ Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
     if (const char* picture = UnreadPictureKind(*bytes))
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
-  const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes,
-                  {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o),
-                   st.palette.Colours()});
+  const Result<InputChange> change = DecodeInput(
+      kind.kind, *bytes,
+      {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o), st.palette.Colours()});
   if (!change) return Refuse(path + ": " + change.reason());
   if (!change->note.empty()) notes.push_back(path + ": " + change->note);
   (*change)(st);
@@ -167,8 +166,7 @@ Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
   st.currentSet = o.set;
   if (readInColours)
     if (Result<void> loaded = loadColours(); !loaded) return loaded;
-  if (Result<void> loaded = Load(st, o.input, input, o, notes, (o.given & kOffset) != 0);
-      !loaded)
+  if (Result<void> loaded = Load(st, o.input, input, o, notes, (o.given & kOffset) != 0); !loaded)
     return loaded;
 
   if (o.given & kFont) {
@@ -179,8 +177,7 @@ Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
       PackFont(opened.fonts, -1, opened.currentSlot, st.rawFont);
       UnpackFont(st.fonts, st.currentSlot, st.rawFont);
       st.fontNames[st.currentSlot] = opened.fontNames[opened.currentSlot];
-    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o, notes);
-               !loaded) {
+    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o, notes); !loaded) {
       return loaded;
     }
   }

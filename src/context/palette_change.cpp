@@ -26,8 +26,7 @@ void ChangePalette(AppState& st, const PaletteChoice& to) {
   if (now == from) return;  // the same colours: nothing to show otherwise
   for (int s = 1; s <= kSlots; ++s)
     for (int i = 1; i <= kRegisters; ++i)
-      st.slotColours[s][i] =
-          now.Of(ValueShown(from, st.slotColours[s][i], st.colours[i].value));
+      st.slotColours[s][i] = now.Of(ValueShown(from, st.slotColours[s][i], st.colours[i].value));
   for (int i = 1; i <= kRegisters; ++i)
     st.colours[i].display = now.Of(ValueShown(from, st.colours[i].display, st.colours[i].value));
 }

@@ -94,8 +94,7 @@ Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace&
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
   const Result<ScreenRead> read =
-      ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours,
-                        place.palette);
+      ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours, place.palette);
   if (!read) return Refuse(read.reason());
   // The picture's cells become the export region, as far as a region may reach, so that the
   // Atari program runs the picture at once.

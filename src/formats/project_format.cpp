@@ -111,8 +111,8 @@ std::string SaneFontName(std::string_view name) {
 }
 
 ProjectStores ProjectStoresOf(const AppState& st) {
-  return {st.fonts,       st.sets,      st.colours,     st.view,        st.slotColours,
-          st.fontNames,   st.currentSlot, st.screenMode, &st.palette};
+  return {st.fonts,     st.sets,        st.colours,    st.view,    st.slotColours,
+          st.fontNames, st.currentSlot, st.screenMode, &st.palette};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {

@@ -256,10 +256,9 @@ inline std::array<Colour, 4> MachineByteColours(const AnticMode& mode,
                                                 const ColourRegisters& colours,
                                                 const Palette& palette, int byte) {
   const std::array<int, 4>& reg = ByteRegisters(mode, byte);
-  return {MachineColour(mode, colours, palette, reg[0]),
-          MachineColour(mode, colours, palette, reg[1]),
-          MachineColour(mode, colours, palette, reg[2]),
-          MachineColour(mode, colours, palette, reg[3])};
+  return {
+      MachineColour(mode, colours, palette, reg[0]), MachineColour(mode, colours, palette, reg[1]),
+      MachineColour(mode, colours, palette, reg[2]), MachineColour(mode, colours, palette, reg[3])};
 }
 
 // True when the mode's inverse cell is the normal one with every pixel value flipped, so that

@@ -95,8 +95,9 @@ std::vector<std::uint8_t> EncodePaletteFile(const Palette& palette) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kPaletteFileSize);
   for (Colour c : palette.colours)
-    bytes.insert(bytes.end(), {static_cast<std::uint8_t>(Red(c)), static_cast<std::uint8_t>(Green(c)),
-                               static_cast<std::uint8_t>(Blue(c))});
+    bytes.insert(bytes.end(),
+                 {static_cast<std::uint8_t>(Red(c)), static_cast<std::uint8_t>(Green(c)),
+                  static_cast<std::uint8_t>(Blue(c))});
   return bytes;
 }
 

@@ -53,10 +53,9 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const Result<InputChange> change =
-      DecodeInput(FileKind::ScreenPicture, *bytes,
-                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode,
-                   st.palette.Colours()});
+  const Result<InputChange> change = DecodeInput(FileKind::ScreenPicture, *bytes,
+                                                 {answer.path, st.currentSlot, st.displayMode,
+                                                  st.colours, st.screenMode, st.palette.Colours()});
   if (!change) {
     app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;

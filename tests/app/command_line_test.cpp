@@ -62,7 +62,8 @@ TEST(CommandLine, PaletteTakesItsValue) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.palette, c.palette);
     EXPECT_EQ(line.files, c.files);
-    if (c.action == Action::Refused) EXPECT_NE(line.wrong.find("--palette needs a value"), std::string::npos);
+    if (c.action == Action::Refused)
+      EXPECT_NE(line.wrong.find("--palette needs a value"), std::string::npos);
   }
 }
 

@@ -20,11 +20,11 @@
 #include "export/source_export.h"
 #include "font/disk_windows.h"
 #include "font/dual_viewer.h"
-#include "font/font_finder_window.h"
 #include "font/font_files.h"
+#include "font/font_finder_window.h"
 #include "font/font_range_window.h"
-#include "font/range_copy_window.h"
 #include "font/glyph_ops.h"
+#include "font/range_copy_window.h"
 #include "font/undo.h"
 #include "sets/sets_viewer.h"
 #include "ui/testing/fake_gui.h"
@@ -354,7 +354,9 @@ TEST(Routes, MainWindow) {
           {kMenu, mw::kSetClearBitsItem, "other glyphs"},
           {kMenu, mw::kExportSetBinItem, "save \"Save set to bin (.bin)\""},
           {kMenu, mw::kBuiltInPaletteItem, "palette builtin",
-           [](Program& p) { ChangePalette(p.st, {PaletteKind::Ntsc, {}}); }},
+           [](Program& p) {
+             ChangePalette(p.st, {PaletteKind::Ntsc, {}});
+           }},
           {kMenu, mw::kPalPaletteItem, "palette pal"},
           {kMenu, mw::kNtscPaletteItem, "palette ntsc"},
           {kMenu, mw::kLoadPaletteItem, "open \"Load palette file\"; guard"},

@@ -920,12 +920,11 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(out, cli::HelpText());
   EXPECT_TRUE(err.empty());
   for (const char* word :
-       {"asm ",     "asm-hex", "action ",  "action-hex", "basic",     "madpascal", "fastbasic",
-        "cc65",     "ca65",    "mads",     "png",        "bmp",       "fnt",       "bin",
-        "char",     "xex",     "ved",      "col",        "proj",      "--screen",  "--format",
-        "  pal ",   "--palette",
-        "--output", "--name",  "--scale",  "--mode",     "--colours", "--set",     "--region",
-        "--font",   "--slot",  "--version"})
+       {"asm ",   "asm-hex",   "action ",  "action-hex", "basic",    "madpascal", "fastbasic",
+        "cc65",   "ca65",      "mads",     "png",        "bmp",      "fnt",       "bin",
+        "char",   "xex",       "ved",      "col",        "proj",     "--screen",  "--format",
+        "  pal ", "--palette", "--output", "--name",     "--scale",  "--mode",    "--colours",
+        "--set",  "--region",  "--font",   "--slot",     "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
   // The formats in the export window's order.
   EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));
@@ -955,8 +954,8 @@ TEST_F(Convert, PaletteShowsAndReadsTheColoursInIt) {
   EXPECT_EQ(colours[4 + kLum - 1], 0x0A);  // the ink's luminance, LUM's hue kept
   EXPECT_EQ(err, "glyphwright-convert: " + P("title.png") + ": " + kInkHueNote + "\n");
   // The ink goes out in the paper's hue.
-  const Bytes again =
-      Converted({P("title.png"), "--screen", "--palette", "pal", "--region", "0,0,2,1", "-f", "png"});
+  const Bytes again = Converted(
+      {P("title.png"), "--screen", "--palette", "pal", "--region", "0,0,2,1", "-f", "png"});
   ui::PixelCanvas expected = title;
   expected.FillBox(2, 2, 3, 3, PalPalette().Of(0x8A));
   expected.FillBox(10, 1, 4, 6, PalPalette().Of(0x8A));
@@ -989,8 +988,8 @@ TEST_F(Convert, PaletteShowsAndReadsTheColoursInIt) {
             (Bytes{static_cast<std::uint8_t>(0x12), 0, 0, 0}));  // LUM $12 in the file's colours
   Write(dir / "short.pal", Bytes(767, 0));
   EXPECT_EQ(Run({P("pal.col"), "--palette", P("short.pal"), "-f", "col", "-o", "-"}), 1);
-  EXPECT_EQ(err, "glyphwright-convert: " + P("short.pal") + ": " + PaletteFileSizeRefusal(767) +
-                     "\n");
+  EXPECT_EQ(err,
+            "glyphwright-convert: " + P("short.pal") + ": " + PaletteFileSizeRefusal(767) + "\n");
   EXPECT_EQ(Run({P("pal.col"), "--palette", P("none.pal"), "-f", "col", "-o", "-"}), 1);
   EXPECT_NE(err.find(P("none.pal") + ": "), std::string::npos) << err;
   EXPECT_EQ(Run({P("level-1.fnt"), "--palette", "pal", "-f", "fnt", "-o", "-"}), 2);

@@ -34,9 +34,7 @@ struct Palettes : FileTestApp {
     return {Marked(mw::kBuiltInPaletteItem), Marked(mw::kPalPaletteItem),
             Marked(mw::kNtscPaletteItem)};
   }
-  ui::Reply Menu(int item) {
-    return MainDispatch(app, {st.mainWindow, K::Menu, item, 0, 0, 0, 0});
-  }
+  ui::Reply Menu(int item) { return MainDispatch(app, {st.mainWindow, K::Menu, item, 0, 0, 0, 0}); }
 };
 
 TEST_F(Palettes, EveryDisplayColourFollowsAndComesBack) {

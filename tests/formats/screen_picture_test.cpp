@@ -37,7 +37,8 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
   Screen screen = TestScreen();
   screen.view.At(57, 39) = kViewEmpty;
   const ExportRegion region{57, 39, 4, 2};
-  const ui::PixelCanvas font = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 1, BuiltInPalette());
+  const ui::PixelCanvas font =
+      DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 1, BuiltInPalette());
   ASSERT_EQ(font.Width(), 24);
   ASSERT_EQ(font.Height(), 8);
   EXPECT_EQ(Picture(font, Span(0, 23), Span(0, 7), RegisterLegend()),
@@ -49,7 +50,8 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
                  "BBBBBBBBLLLLLLLLBBBBBBBB",  //
                  "BBBBBBBBLBBBBBBLBLLLLLLB",  //
                  "BBBBBBBBBLBBBBLBLBLLLLBL"}));
-  const ui::PixelCanvas gfx = DrawScreenPicture(screen, ModeOf(DisplayMode::Gfx), region, 1, BuiltInPalette());
+  const ui::PixelCanvas gfx =
+      DrawScreenPicture(screen, ModeOf(DisplayMode::Gfx), region, 1, BuiltInPalette());
   EXPECT_EQ(Picture(gfx, Span(0, 23), Span(0, 7), RegisterLegend()),
             (Pic{"BBBBBBBB2222BBBB3333BBBB",  //
                  "BBBBBBBBBBBB2222BBBB3333",  //
@@ -60,7 +62,8 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
                  "BBBBBBBB11BBBB0011BBBB00",  //
                  "BBBBBBBB00BBBB1100BBBB11"}));
   // Scale 3: every screen pixel a 3 x 3 square.
-  const ui::PixelCanvas big = DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 3, BuiltInPalette());
+  const ui::PixelCanvas big =
+      DrawScreenPicture(screen, ModeOf(DisplayMode::Font), region, 3, BuiltInPalette());
   ASSERT_EQ(big.Width(), 72);
   ASSERT_EQ(big.Height(), 24);
   EXPECT_EQ(Picture(big, Span(24, 35), Span(0, 5), RegisterLegend()),
@@ -106,7 +109,8 @@ TEST(ScreenPicture, RoundTrips) {
 
         const Bytes file = EncodeScreenPicture(screen, mode, region, scale, kind, BuiltInPalette());
         ASSERT_FALSE(file.empty());
-        const Result<ScreenRead> read = ReadScreenPicture(file, mode, ColourRegisters{}, BuiltInPalette());
+        const Result<ScreenRead> read =
+            ReadScreenPicture(file, mode, ColourRegisters{}, BuiltInPalette());
         ASSERT_TRUE(read) << read.reason();
         EXPECT_EQ(read->scale, scale);
         EXPECT_FALSE(read->wholePixel);
@@ -118,7 +122,8 @@ TEST(ScreenPicture, RoundTrips) {
 
         // Each glyph shows as one cell at least, in its normal form; none repeats another, and
         // in FONT none is the inverse of one before it but of glyph 0.
-        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, mode, whole, 1, BuiltInPalette());
+        const ui::PixelCanvas picture =
+            DrawScreenPicture(read->screen, mode, whole, 1, BuiltInPalette());
         std::set<std::uint64_t> shapes;
         for (int g = 0; g < kGlyphs; ++g) {
           SCOPED_TRACE("glyph " + std::to_string(g));
@@ -154,8 +159,7 @@ TEST(ScreenPicture, RoundTrips) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
           const ColourRegister& reg = read->screen.colours[order[i]];
           EXPECT_EQ(reg.display, AtariColour(reg.value));
-          registers.insert(
-              MachineColour(mode, read->screen.colours, BuiltInPalette(), order[i]));
+          registers.insert(MachineColour(mode, read->screen.colours, BuiltInPalette(), order[i]));
         }
         EXPECT_EQ(registers, shown);
       }
@@ -185,7 +189,8 @@ TEST(ScreenPicturePalettes, RoundTripsGiveTheRegisterValues) {
   for (const Palette* palette : {&BuiltInPalette(), &PalPalette(), &NtscPalette(), &file})
     for (DisplayMode mode : {DisplayMode::Font, DisplayMode::Gfx})
       for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(std::to_string(palette->Of(0x24)) + (mode == DisplayMode::Gfx ? " GFX" : " FONT"));
+        SCOPED_TRACE(std::to_string(palette->Of(0x24)) +
+                     (mode == DisplayMode::Gfx ? " GFX" : " FONT"));
         Screen screen;
         std::set<Colour> used;
         for (int reg = kLum; reg <= kPf3; ++reg) {
@@ -193,7 +198,8 @@ TEST(ScreenPicturePalettes, RoundTripsGiveTheRegisterValues) {
           // The built-in palette repeats hue 1 as hue F and $A0 as $C0: values of twins are
           // the lower ones.
           do value = static_cast<int>(random() % 256) & 0xFE;
-          while (used.count(palette->Of(value)) != 0 || palette->Nearest(palette->Of(value)) != value);
+          while (used.count(palette->Of(value)) != 0 ||
+                 palette->Nearest(palette->Of(value)) != value);
           used.insert(palette->Of(value));
           screen.colours[reg] = {value, palette->Of(value)};
         }

@@ -161,7 +161,8 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
+    const Result<ScreenRead> read =
+        ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     ASSERT_TRUE(read) << read.reason();
     EXPECT_EQ(read->scale, c.scale);
     EXPECT_EQ(read->wholePixel, c.narrow);
@@ -200,18 +201,18 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const Result<ScreenRead> font = ScreenFromPicture(
-      Canvas(Draw(cells, DisplayMode::Font, 1), colours), ModeOf(DisplayMode::Font), base,
-      BuiltInPalette());
+  const Result<ScreenRead> font =
+      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
+                        ModeOf(DisplayMode::Font), base, BuiltInPalette());
   ASSERT_TRUE(font) << font.reason();
   EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
   for (int x = 0; x < 7; ++x) EXPECT_EQ(font->screen.view.At(x, 0), fontCells[x]) << x;
   EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
-  const Result<ScreenRead> gfx = ScreenFromPicture(
-      Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx), base,
-      BuiltInPalette());
+  const Result<ScreenRead> gfx =
+      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx),
+                        base, BuiltInPalette());
   ASSERT_TRUE(gfx) << gfx.reason();
   EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
@@ -277,9 +278,8 @@ TEST(ScreenFromPicture, TitlesInFourInks) {
     for (bool narrow : {false, true}) {
       SCOPED_TRACE(std::to_string(antic) + (narrow ? " narrow" : ""));
       const AnticMode& mode = *AnticModeOfNumber(antic);
-      const Result<ScreenRead> read =
-          ScreenFromPicture(Canvas(DrawInks(title, antic, narrow), colours), mode, base,
-                            BuiltInPalette());
+      const Result<ScreenRead> read = ScreenFromPicture(
+          Canvas(DrawInks(title, antic, narrow), colours), mode, base, BuiltInPalette());
       ASSERT_TRUE(read) << read.reason();
       EXPECT_EQ(read->wholePixel, narrow);
       EXPECT_EQ(read->glyphs, 3);  // blank, A, B
@@ -404,7 +404,8 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
+    const Result<ScreenRead> read =
+        ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }

@@ -515,8 +515,9 @@ TEST(ProjectPalette, Tag3AfterTheNamesOnlyBesideTheBuiltInPalette) {
     ASSERT_EQ(b.size(), plain.size() + 8 + 3 + c.field.size());
     EXPECT_EQ(Slice(b, 0, plain.size()), plain);
     const std::size_t length = c.field.size();
-    Bytes block = Concat(Concat(Text("GWX1"), Le32(static_cast<std::uint32_t>(3 + length))),
-                         {3, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)});
+    Bytes block =
+        Concat(Concat(Text("GWX1"), Le32(static_cast<std::uint32_t>(3 + length))),
+               {3, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)});
     EXPECT_EQ(Slice(b, plain.size(), b.size() - plain.size()), Concat(block, c.field));
     const auto p = DecodeProject(b);
     ASSERT_TRUE(p && p->palette);
@@ -557,8 +558,8 @@ TEST(ProjectPalette, WhatIsNoPaletteIsPassedOver) {
       {"a tag 3 of another byte", block(field(3, {7})), std::nullopt},
       {"a tag 3 of 767 bytes", block(field(3, Bytes(767, 9))), std::nullopt},
       {"another magic", Concat(Text("GWX2"), Le32(0)), std::nullopt},
-      {"unknown tags around it", block(Concat(Concat(field(9, {1, 2}), field(3, {2})), field(1, {6}))),
-       PaletteKind::Ntsc},
+      {"unknown tags around it",
+       block(Concat(Concat(field(9, {1, 2}), field(3, {2})), field(1, {6}))), PaletteKind::Ntsc},
       {"the first tag 3 counts", block(Concat(field(3, {1}), field(3, {2}))), PaletteKind::Pal},
   };
   for (const Case& c : cases) {

@@ -112,8 +112,9 @@ TEST(ScreenEditSteps, EveryKindOfChangeIsOneStepOfUndoAndRedo) {
        [](ScreenEdit& t) {
          Screen screen;
          for (int x = 0; x < 4; ++x) screen.view.At(x, 0) = x;
-         t.Write(t.Path("s.png"), EncodeScreenPicture(screen, ModeOf(DisplayMode::Font),
-                                                      {0, 0, 4, 1}, 1, PictureKind::Png, BuiltInPalette()));
+         t.Write(t.Path("s.png"),
+                 EncodeScreenPicture(screen, ModeOf(DisplayMode::Font), {0, 0, 4, 1}, 1,
+                                     PictureKind::Png, BuiltInPalette()));
          t.Answer(t.Path("s.png"));
          t.dialogs.answers = {true};
          t.EditorMenu(ve::kImportScreenItem);
