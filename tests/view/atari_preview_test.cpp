@@ -115,12 +115,13 @@ TEST_F(AtariPreview, RowsInTheirFontsWithTheirSlotsBeside) {
                               screen.rowFont[20]}),
             std::vector<int>({0, 1, 2, 3}));
   // Each row of the picture is that row as a screen of its slot alone shows it.
-  const ui::PixelCanvas picture = DrawScreenPicture(screen, ShownMode(st), st.exportRegion, 2);
+  const ui::PixelCanvas picture = DrawScreenPicture(screen, ShownMode(st), st.exportRegion, 2, BuiltInPalette());
   for (const auto [row, slot] : {std::pair{0, 1}, {1, 3}, {2, 10}}) {
     AppState alone = st;
     alone.rowFonts = {};
     alone.currentSlot = slot;
-    const ui::PixelCanvas single = DrawScreenPicture(ScreenOf(alone), ShownMode(st), st.exportRegion, 2);
+    const ui::PixelCanvas single = DrawScreenPicture(ScreenOf(alone), ShownMode(st), st.exportRegion, 2,
+                                                     BuiltInPalette());
     for (int y = 16 * row; y < 16 * row + 16; ++y)
       for (int x = 0; x < picture.Width(); ++x)
         ASSERT_EQ(picture.ReadPixel(x, y), single.ReadPixel(x, y)) << row << " " << x << " " << y;
