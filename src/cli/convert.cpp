@@ -95,7 +95,7 @@ std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kin
 }
 
 std::optional<Bytes> ViewFile(const AppState& st, const Options&, int) {
-  return EncodeViewFile(st.view, st.screenMode);
+  return EncodeViewFile(st.view, st.screenMode, st.rowFonts);
 }
 
 std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {

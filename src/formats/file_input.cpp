@@ -66,9 +66,11 @@ Result<InputChange> Colours(std::span<const std::uint8_t> bytes, const InputPlac
 Result<InputChange> View(std::span<const std::uint8_t> bytes, const InputPlace&) {
   const auto view = DecodeViewFile(bytes);
   if (!view) return Refuse("This file not View Editor data!");
-  return InputChange([view = *view, screen = ViewFileScreenMode(bytes)](AppState& st) {
+  return InputChange([view = *view, screen = ViewFileScreenMode(bytes),
+                      rows = ViewFileRowFonts(bytes)](AppState& st) {
     st.view = view;
     st.screenMode = screen;
+    st.rowFonts = rows;
   });
 }
 

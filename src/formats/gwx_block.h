@@ -23,6 +23,7 @@ constexpr std::size_t kGwxFieldMax = 0xFFFF;
 // The tags, one a kind of thing kept.
 enum GwxTag : std::uint8_t {
   kGwxScreenMode = 1,  // one byte: the ANTIC mode of the view
+  kGwxRowFonts = 2,    // 40 bytes: the font slot of each view row, 0 for the current slot
   kGwxPalette = 3,     // one byte for a built-in palette, or the 768 bytes of a palette file
 };
 

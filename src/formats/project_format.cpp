@@ -112,7 +112,7 @@ std::string SaneFontName(std::string_view name) {
 
 ProjectStores ProjectStoresOf(const AppState& st) {
   return {st.fonts,     st.sets,        st.colours,    st.view,    st.slotColours,
-          st.fontNames, st.currentSlot, st.screenMode, &st.palette};
+          st.fontNames, st.currentSlot, st.screenMode, &st.palette, &st.rowFonts};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
@@ -139,6 +139,8 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
     out.PutU8('\n');
   }
   GwxFields fields = ScreenModeFields(st.screenMode);
+  if (st.rowFonts)
+    for (GwxField& field : RowFontFields(*st.rowFonts)) fields.push_back(std::move(field));
   if (st.palette)
     if (std::optional<GwxField> palette = PaletteField(*st.palette)) fields.push_back(*palette);
   return WithGwxBlock(out.Take(), fields);
@@ -173,6 +175,7 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
     // The block follows the tenth name's line break.
     if (kProjectNamesAt + end < bytes.size()) {
       p.screenMode = ScreenModeOfBlock(bytes.subspan(kProjectNamesAt + end));
+      p.rowFonts = RowFontsOfBlock(bytes.subspan(kProjectNamesAt + end));
       p.palette = PaletteOfBlock(bytes.subspan(kProjectNamesAt + end));
     }
   }
@@ -195,6 +198,7 @@ void ApplyProject(AppState& st, const Project& p) {
   if (p.names)
     for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = (*p.names)[s];
   st.screenMode = p.screenMode;
+  st.rowFonts = p.rowFonts;
   st.palette = p.palette.value_or(PaletteChoice{});
   st.currentSlot = 1;
 }

@@ -11,6 +11,7 @@
 
 #include "context/app_state.h"
 #include "stores/colour_registers.h"
+#include "stores/row_fonts.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
 #include "stores/palette.h"
@@ -68,6 +69,7 @@ struct Project {
   // The palette the display colours are of, from the block; absent (the built-in one) without
   // a field that names one.
   std::optional<PaletteChoice> palette;
+  RowFonts rowFonts{};  // the view rows' font slots, from the block; none without it
 };
 
 // The stores a project file is written from.
@@ -81,6 +83,7 @@ struct ProjectStores {
   int currentSlot = 1;                     // the slot shown in `colours`
   ScreenMode screenMode = kAsDisplayMode;  // the view's
   const PaletteChoice* palette = nullptr;  // the one the display colours are of; none: built-in
+  const RowFonts* rowFonts = nullptr;      // the view rows' font slots; none: no row names one
 };
 
 // The state's stores, for EncodeProject.

@@ -17,6 +17,22 @@ ScreenMode ScreenModeOfBlock(std::span<const std::uint8_t> bytes) {
   return ScreenModeOfNumber(field->bytes[0]).value_or(kAsDisplayMode);
 }
 
+GwxFields RowFontFields(const RowFonts& rows) {
+  if (!AnyRowFont(rows)) return {};
+  return {{kGwxRowFonts, std::vector<std::uint8_t>(rows.begin(), rows.end())}};
+}
+
+RowFonts RowFontsOfBlock(std::span<const std::uint8_t> bytes) {
+  RowFonts rows{};
+  const std::optional<GwxFields> fields = DecodeGwxBlock(bytes);
+  if (!fields) return rows;
+  const GwxField* field = FindGwxField(*fields, kGwxRowFonts);
+  if (field == nullptr || field->bytes.size() != rows.size()) return rows;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i] = field->bytes[i] <= kSlots ? field->bytes[i] : kNoRowFont;
+  return rows;
+}
+
 std::vector<std::uint8_t> WithGwxBlock(std::vector<std::uint8_t> bytes, const GwxFields& fields) {
   const std::vector<std::uint8_t> block = EncodeGwxBlock(fields);
   bytes.insert(bytes.end(), block.begin(), block.end());

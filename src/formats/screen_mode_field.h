@@ -7,6 +7,7 @@
 
 #include "formats/gwx_block.h"
 #include "stores/display_mode.h"
+#include "stores/row_fonts.h"
 
 namespace gw {
 
@@ -21,6 +22,15 @@ GwxFields ScreenModeFields(ScreenMode mode);
 // there is no block, the block is damaged, it has no field of the tag, or the field is not one
 // byte of a mode the program knows.
 ScreenMode ScreenModeOfBlock(std::span<const std::uint8_t> bytes);
+
+// The field of the view rows' font slots: tag 2, a byte a row (0 for none); none while no row
+// names a slot, so that a file of the default has no field of it.
+GwxFields RowFontFields(const RowFonts& rows);
+
+// The rows' slots the optional block at the start of `bytes` keeps: none when there is no block,
+// it is damaged or has no field of the tag, or the field is not 40 bytes; a byte that names no
+// slot (above 10) reads as none.
+RowFonts RowFontsOfBlock(std::span<const std::uint8_t> bytes);
 
 // `bytes` with the block of the fields after them, when there are any.
 std::vector<std::uint8_t> WithGwxBlock(std::vector<std::uint8_t> bytes, const GwxFields& fields);

@@ -1,17 +1,27 @@
 #include "formats/view_file.h"
 
+#include <utility>
+
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
 #include "formats/screen_mode_field.h"
 
 namespace gw {
 
-std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view, ScreenMode screen) {
+std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view, ScreenMode screen,
+                                         const RowFonts& rows) {
   ByteWriter out;
   out.PutU32(kViewFileMagic);
   for (int y = 0; y < kViewRows; ++y)
     for (int x = 0; x < kViewColumns; ++x) out.PutU32(static_cast<std::uint32_t>(view.At(x, y)));
-  return WithGwxBlock(out.Take(), ScreenModeFields(screen));
+  GwxFields fields = ScreenModeFields(screen);
+  for (GwxField& field : RowFontFields(rows)) fields.push_back(std::move(field));
+  return WithGwxBlock(out.Take(), fields);
+}
+
+RowFonts ViewFileRowFonts(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() <= kViewFileSize) return {};
+  return RowFontsOfBlock(bytes.subspan(kViewFileSize));
 }
 
 ScreenMode ViewFileScreenMode(std::span<const std::uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stores/display_mode.h"
+#include "stores/row_fonts.h"
 #include "stores/view_map.h"
 
 namespace gw {
@@ -16,8 +17,10 @@ constexpr std::uint32_t kViewFileMagic = 0x54444556u;
 constexpr std::size_t kViewFileSize = 4 + 4 * kViewCells;
 
 // The .ved file: the magic, then the 2400 cells as signed 32-bit numbers, row by row; then,
-// when the screen mode is not as the display mode, the optional block that keeps it.
-std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view, ScreenMode screen = kAsDisplayMode);
+// when the screen mode is not as the display mode or a row names a font slot, the optional block
+// that keeps them.
+std::vector<std::uint8_t> EncodeViewFile(const ViewMap& view, ScreenMode screen = kAsDisplayMode,
+                                         const RowFonts& rows = {});
 
 // The map of a .ved file, or nullopt when it does not start with the magic. A short file's
 // missing bytes read as 0 and bytes after the last cell are ignored; a value the map may not
@@ -26,5 +29,7 @@ std::optional<ViewMap> DecodeViewFile(std::span<const std::uint8_t> bytes);
 
 // The screen mode the optional block after the cells keeps; as the display mode without one.
 ScreenMode ViewFileScreenMode(std::span<const std::uint8_t> bytes);
+// The rows' font slots the block keeps; none without one.
+RowFonts ViewFileRowFonts(std::span<const std::uint8_t> bytes);
 
 }  // namespace gw

@@ -115,5 +115,59 @@ TEST(ScreenModeField, ADamagedBlockIsIgnored) {
   EXPECT_FALSE(DecodeRecoverySide(side));
 }
 
+// The rows' font slots are tag 2, 40 bytes, only while some row names a slot; the .ved and the
+// project give them back, loading takes them into the state, and a file without them clears
+// them. A field of another length, or a byte above 10, is no slot.
+TEST(RowFontField, KeptInTheViewAndTheProjectOnlyWhenARowNamesASlot) {
+  AppState st;
+  st.view = SomeView();
+  const Bytes plainVed = EncodeViewFile(st.view, kAsDisplayMode, st.rowFonts);
+  EXPECT_EQ(plainVed.size(), kViewFileSize);
+  const Bytes plainProject = EncodeProject(ProjectStoresOf(st));
+  st.rowFonts[0] = 3;
+  st.rowFonts[39] = 10;
+  Bytes field = {2, 40, 0};
+  field.insert(field.end(), st.rowFonts.begin(), st.rowFonts.end());
+
+  const Bytes ved = EncodeViewFile(st.view, ScreenMode{6}, st.rowFonts);
+  Bytes block = {'G', 'W', 'X', '1', 4 + 43, 0, 0, 0, 1, 1, 0, 6};
+  block.insert(block.end(), field.begin(), field.end());
+  EXPECT_EQ(Bytes(ved.begin() + kViewFileSize, ved.end()), block);
+  EXPECT_EQ(ViewFileRowFonts(ved), st.rowFonts);
+  EXPECT_EQ(ViewFileScreenMode(ved), ScreenMode{6});
+
+  const Bytes project = EncodeProject(ProjectStoresOf(st));
+  EXPECT_EQ(Bytes(project.begin(), project.begin() + plainProject.size()), plainProject);
+  Bytes projectBlock = {'G', 'W', 'X', '1', 43, 0, 0, 0};
+  projectBlock.insert(projectBlock.end(), field.begin(), field.end());
+  EXPECT_EQ(Bytes(project.begin() + plainProject.size(), project.end()), projectBlock);
+  const std::optional<Project> decoded = DecodeProject(project);
+  ASSERT_TRUE(decoded);
+  AppState opened;
+  ApplyProject(opened, *decoded);
+  EXPECT_EQ(opened.rowFonts, st.rowFonts);
+  ApplyProject(opened, *DecodeProject(plainProject));
+  EXPECT_FALSE(AnyRowFont(opened.rowFonts));
+
+  // Through the editor's own load of a view file.
+  AppState loaded;
+  InputPlace place;
+  place.path = "v.ved";
+  const Result<InputChange> change = DecodeInput(FileKind::View, ved, place);
+  ASSERT_TRUE(change);
+  (*change)(loaded);
+  EXPECT_EQ(loaded.rowFonts, st.rowFonts);
+
+  Bytes wrongLength = {'G', 'W', 'X', '1', 42, 0, 0, 0, 2, 39, 0};
+  wrongLength.resize(wrongLength.size() + 39, 4);
+  EXPECT_FALSE(AnyRowFont(RowFontsOfBlock(wrongLength)));
+  Bytes high = {'G', 'W', 'X', '1', 43, 0, 0, 0, 2, 40, 0};
+  high.resize(high.size() + 40, 11);
+  high[11] = 5;
+  const RowFonts read = RowFontsOfBlock(high);
+  EXPECT_EQ(read[0], 5);
+  EXPECT_EQ(read[1], kNoRowFont);
+}
+
 }  // namespace
 }  // namespace gw
