@@ -72,8 +72,9 @@ struct RecordingGui : ui::FakeGui {
 
 GlyphGrid Picture(const std::array<const char*, 8>& rows) {
   GlyphGrid g;
+  // A row may be shorter than 8 ("" is a clear row): nothing is read past its end.
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) g.Set(x, y, rows[y][x] == 'X' ? 1 : 0);
+    for (int x = 0; x < 8 && rows[y][x] != '\0'; ++x) g.Set(x, y, rows[y][x] == 'X' ? 1 : 0);
   return g;
 }
 
