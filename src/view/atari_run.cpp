@@ -20,6 +20,7 @@
 #include "files/file_name.h"
 #include "files/quoted_text.h"
 #include "files/save_report.h"
+#include "font/disk_windows.h"
 #include "formats/atari_program.h"
 #include "stores/display_mode.h"
 #include "view/emulator.h"
@@ -94,7 +95,7 @@ std::optional<std::vector<std::uint8_t>> ProgramOrReport(App& app) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   AtariProgram program =
-      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ModeOf(st.displayMode), st.colours);
+      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ShownMode(st), st.colours);
   if (!program) {
     app.dialogs.Message("Error!", program.reason());
     return std::nullopt;
@@ -149,6 +150,12 @@ void SaveAtariProgram(App& app) {
   if (answer.path.empty()) return;
   const std::string path = answer.patternIndex == 0 ? WithEnding(answer.path, ".xex") : answer.path;
   SaveOrReport(app.dialogs, path, *bytes);
+}
+
+void SaveAtariProgramToDiskImage(App& app) {
+  const auto bytes = ProgramOrReport(app);
+  if (!bytes) return;
+  SaveToDiskImage(app, "Save Atari program to disk image (.atr, .xfd)", "SCREEN.XEX", *bytes);
 }
 
 void RunInEmulator(App& app) {
