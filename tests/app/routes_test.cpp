@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -72,11 +74,14 @@ struct RecordingGui : ui::FakeGui {
   }
 };
 
-GlyphGrid Picture(const std::array<const char*, 8>& rows) {
+// A glyph from rows of 'X' (set) and anything else; a short or empty row is clear to its end.
+GlyphGrid Picture(const std::array<std::string_view, 8>& rows) {
   GlyphGrid g;
-  // A row may be shorter than 8 ("" is a clear row): nothing is read past its end.
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8 && rows[y][x] != '\0'; ++x) g.Set(x, y, rows[y][x] == 'X' ? 1 : 0);
+    for (int x = 0; x < 8; ++x) {
+      const std::string_view row = rows[static_cast<std::size_t>(y)];
+      g.Set(x, y, static_cast<std::size_t>(x) < row.size() && row[static_cast<std::size_t>(x)] == 'X' ? 1 : 0);
+    }
   return g;
 }
 
