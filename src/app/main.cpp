@@ -33,13 +33,11 @@ int Answer(const gw::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version are answered before the toolkit starts, so they need no display. An
-  // option not known here may be one of the toolkit's own (-platform, -style): it is judged
-  // once the toolkit has taken those.
-  const gw::CommandLine early =
-      gw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (early.action != gw::CommandLine::Action::Wrong)
-    if (const int status = Answer(early); status >= 0) return status;
+  // --help, --version and an unknown option are answered before the toolkit starts, so they
+  // need no display; the toolkit's own options (-platform, -style) are left to it.
+  const gw::CommandLine early = gw::ParseCommandLine(
+      gw::ui::WithoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc)));
+  if (const int status = Answer(early); status >= 0) return status;
 
   return gw::ui::RunWithQt(
       argc, argv,

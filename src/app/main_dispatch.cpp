@@ -15,8 +15,10 @@
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "font/glyph_mouse.h"
+#include "font/glyph_merge.h"
 #include "font/glyph_ops.h"
 #include "font/image_import.h"
+#include "font/range_copy_window.h"
 #include "font/undo.h"
 #include "project/project_file.h"
 #include "sets/animation.h"
@@ -99,6 +101,8 @@ enum class MainAction {
   NextFont,
   PrevFont,
   PasteGlyph,
+  PasteGlyphOr,
+  CopyRangeToSlot,
   CopyGlyph,
   RotateGlyph,
   HMirrorGlyph,
@@ -189,6 +193,8 @@ constexpr MainRoute kMainRoutes[] = {
     {kMenu, mw::kClearItem, MainAction::ClearGlyph},
     {kMenu, mw::kCopyItem, MainAction::CopyGlyph},
     {kMenu, mw::kPasteItem, MainAction::PasteGlyph},
+    {kMenu, mw::kPasteOrItem, MainAction::PasteGlyphOr},
+    {kMenu, mw::kCopyRangeItem, MainAction::CopyRangeToSlot, kGuard},
     {kMenu, mw::kUndoItem, MainAction::Undo},
     {kMenu, mw::kRedoItem, MainAction::Redo},
     {kMenu, mw::kSetGridItem, MainAction::ToggleSetPreviewGrid},
@@ -316,6 +322,12 @@ ui::Reply Run(App& app, MainAction action, const ui::Event& e) {
       break;
     case MainAction::PrevFont:
       StepFont(app, -1);
+      break;
+    case MainAction::PasteGlyphOr:
+      if (PasteOrGlyph(st)) RedrawAll(app);
+      break;
+    case MainAction::CopyRangeToSlot:
+      CopyRangeWindow(app);
       break;
     case MainAction::PasteGlyph:
       GlyphOperation(app, GlyphOp::Paste);

@@ -3,6 +3,7 @@
 #include "colour/colour_files.h"
 #include "context/file_kinds.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "project/project_file.h"
@@ -66,7 +67,7 @@ void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   for (const std::string& path : paths) {
     std::string why;
     // Among several files, the message a load gives of its own says which file it is about.
-    if (paths.size() > 1) app.dialogs.messagePrefix = "Cannot open " + path + "\n";
+    if (paths.size() > 1) app.dialogs.messagePrefix = "Cannot open " + Quoted(path) + "\n";
     const LoadResult result = OpenOne(app, path, nextFontSlot, firstSlot, why, slotless);
     app.dialogs.messagePrefix.clear();
     // Shown before the next file's message box, if any, appears over it.
@@ -77,8 +78,8 @@ void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot) {
   if (slotless.empty()) return;
   std::string names;
   for (const std::string& name : slotless) names += (names.empty() ? "" : ", ") + name;
-  app.dialogs.Message(
-      "Error!", "No font slot is left after slot " + std::to_string(kSlots) + " for: " + names);
+  app.dialogs.Message("Error!", "No font slot is left after slot " + std::to_string(kSlots) +
+                                    " for: " + Quoted(names));
 }
 
 }  // namespace gw

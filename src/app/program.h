@@ -21,10 +21,11 @@ ui::Reply RouteEvent(App& app, const ui::Event& event);
 ui::Reply MainDispatch(App& app, const ui::Event& event);
 // The IDs that table routes.
 std::vector<RouteId> MainRouteIds();
-// Start-up, the offer of work left by a program that was stopped, the opening of the files
-// named on the command line, the event loop with a recovery copy kept in `recoveryFolder`
-// (none when it is empty), and the end, which removes the copy: returns the exit status, 0.
-// Other programs (an emulator) are started through `processes`.
+// Start-up, the removal of the temporary folders of runs that were stopped, the offer of work
+// left by a program that was stopped, the opening of the files named on the command line, the
+// event loop with a recovery copy kept in `recoveryFolder` (none when it is empty), and the
+// end, which removes the copy: returns the exit status, 0. Other programs (an emulator) are
+// started through `processes`.
 int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
                const std::vector<std::string>& files = {},
                const std::string& recoveryFolder = {});

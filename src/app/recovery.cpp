@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "context/main_window.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "formats/project_format.h"
 #include "project/project_file.h"
@@ -116,8 +118,22 @@ RecoverySnapshot SnapshotOf(const AppState& st) {
   return {EncodeProject(ProjectStoresOf(st)), SideOf(st)};
 }
 
-RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing)
-    : folder(std::move(folder)), timing(timing) {}
+RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing, std::ostream& warnings)
+    : folder(std::move(folder)), timing(timing), warnings(&warnings) {}
+
+void RecoveryKeeper::Refused(const PrivateFolder& checked) {
+  if (warned) return;
+  warned = true;
+  *warnings << "glyphwright: no copy of unsaved work is kept for recovery: " << folder << " "
+            << checked.problem << "\n";
+}
+
+bool RecoveryKeeper::FolderIsPrivate() {
+  if (folder.empty()) return false;
+  const PrivateFolder checked = CheckPrivateFolder(folder);
+  if (checked.kind == PrivateFolder::Kind::Refused) Refused(checked);
+  return static_cast<bool>(checked);
+}
 
 void RecoveryKeeper::Settle(const AppState& st) {
   if (folder.empty()) return;
@@ -209,19 +225,23 @@ bool RecoveryKeeper::EncodedStores::Same(const AppState& st) const {
 
 bool RecoveryKeeper::Write(const RecoverySnapshot& snap) {
   if (!claim.Held()) {
-    if (!MakePrivateFolder(folder)) return false;
+    if (const PrivateFolder made = MakePrivateFolder(folder); !made) {
+      Refused(made);
+      return false;
+    }
     claim = RecoveryClaim::Make(folder);
     if (!claim.Held()) return false;
   }
   // The project copy first, into the one the side file does not name: until the new side file
   // is in place, the old one still pairs with the bytes it was written with.
   const int next = 1 - copy;
-  if (!SaveFileAtomically(claim.ProjectPath(next), snap.project)) return false;
+  if (!SaveFileAtomically(claim.ProjectPath(next), snap.project, SaveMode::Private)) return false;
   RecoverySide side = snap.side;
   side.projectCopy = next;
   side.projectSize = static_cast<std::uint32_t>(snap.project.size());
   side.projectHash = RecoveryHash(snap.project);
-  if (!SaveFileAtomically(claim.SidePath(), EncodeRecoverySide(side))) return false;
+  if (!SaveFileAtomically(claim.SidePath(), EncodeRecoverySide(side), SaveMode::Private))
+    return false;
   copy = next;
   return true;
 }
@@ -231,7 +251,7 @@ void RecoveryKeeper::Remove() {
 }
 
 bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
-  if (keeper.Folder().empty()) return false;
+  if (!keeper.FolderIsPrivate()) return false;
   for (RecoveryClaim& claim : ClaimLeftCopies(keeper.Folder())) {
     const std::optional<LeftCopy> copy = ReadLeftCopy(claim);
     if (!copy) {
@@ -240,7 +260,7 @@ bool OfferLeftCopies(App& app, RecoveryKeeper& keeper) {
         app.dialogs.Message("Error!",
                             "The work that was not saved could not be restored: its copy is "
                             "damaged.\nIt was kept as " +
-                                kept);
+                                Quoted(kept));
       continue;
     }
     const std::string when = LocalTime(claim.WrittenAt().value_or(0));

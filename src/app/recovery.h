@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,18 @@ RecoverySnapshot SnapshotOf(const AppState& st);
 // Keeps this program's recovery copy in its folder: whenever the loop is idle it compares the
 // state with the last copy, and writes a new one within RecoveryTiming of a change. A failed
 // write says nothing; the next change tries again. The folder and the claim on a copy are made
-// with the first write, so a run without changes leaves nothing behind.
+// with the first write, so a run without changes leaves nothing behind. The folder is used only
+// while it is private (CheckPrivateFolder); when it is not, no copy is written, and `warnings`
+// is told so once, with the reason.
 class RecoveryKeeper {
  public:
   // An empty folder keeps no copy.
-  explicit RecoveryKeeper(std::string folder, RecoveryTiming timing = {});
+  explicit RecoveryKeeper(std::string folder, RecoveryTiming timing = {},
+                          std::ostream& warnings = std::cerr);
 
   const std::string& Folder() const { return folder; }
+  // The folder is private now (not made when it is missing), with nothing said when it is.
+  bool FolderIsPrivate();
   // The state needs no copy as it is now.
   void Settle(const AppState& st);
   // Takes over a copy brought back into the state: its claim, and the project copy its side
@@ -56,6 +62,7 @@ class RecoveryKeeper {
 
  private:
   bool Write(const RecoverySnapshot& snapshot);
+  void Refused(const PrivateFolder& checked);
 
   // The stores the last project bytes were encoded from. Comparing them with the state's is
   // a small part of an encoding's work, and it cannot miss a change however it was made.
@@ -74,6 +81,8 @@ class RecoveryKeeper {
 
   std::string folder;
   RecoveryTiming timing;
+  std::ostream* warnings;
+  bool warned = false;
   RecoveryClaim claim;
   int copy = 1;  // the project copy the side file names; the next write goes to the other
   RecoverySnapshot settled;  // what was written last, or failed to be
@@ -88,12 +97,13 @@ class RecoveryKeeper {
   int encodings = 0;
 };
 
-// At start-up, once the main window is up: for each copy in the keeper's folder that no running
-// program holds, newest first, asks "Restore..." until the user takes one. Yes brings the work
-// back as a project open does, then the side file's current slot, display mode, export region
-// and font paths; the project file stays unnamed and the status bar says the work was
-// restored. No moves the project copy aside as recovered-DATE.proj. A copy that cannot be read
-// is moved aside the same way, with a message naming it. True when work was brought back.
+// At start-up, once the main window is up, when the keeper's folder is private: for each copy
+// there that no running program holds, newest first, asks "Restore..." until the user takes
+// one. Yes brings the work back as a project open does, then the side file's current slot,
+// display mode, export region and font paths; the project file stays unnamed and the status bar
+// says the work was restored. No moves the project copy aside as recovered-DATE.proj. A copy
+// that cannot be read is moved aside the same way, with a message naming it. True when work
+// was brought back.
 bool OfferLeftCopies(App& app, RecoveryKeeper& keeper);
 
 }  // namespace gw

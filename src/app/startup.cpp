@@ -7,6 +7,7 @@
 #include "context/font_slot.h"
 #include "context/main_window.h"
 #include "sets/animation.h"
+#include "view/atari_run.h"
 
 namespace gw {
 
@@ -51,6 +52,7 @@ int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes
                const std::vector<std::string>& files, const std::string& recoveryFolder) {
   App app(gui, dialogs, processes);
   Startup(app);
+  RemoveLeftRunFolders();
   RecoveryTiming onTicks;
   onTicks.checkMs = 0;
   RecoveryKeeper keeper(recoveryFolder, onTicks);

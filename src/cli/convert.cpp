@@ -1,9 +1,11 @@
 #include "cli/convert.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cli/convert_options.h"
@@ -125,6 +127,24 @@ std::string AtariXexRefusal(const Options& o) {
   return AtariRegionRefusal(o.region);
 }
 
+// Without --region, xex of a screen picture shows the picture's cells, which fill the map from
+// its corner, every other cell empty: a picture larger than the Atari screen is refused rather
+// than cut.
+std::string ScreenPictureRefusal(const Options& o, const Format& f, const ViewMap& view) {
+  if (f.encode != AtariXex || (o.given & kRegion) || !(o.given & kScreen)) return "";
+  int columns = 0, rows = 0;
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x)
+      if (view.At(x, y) != kViewEmpty) {
+        columns = std::max(columns, x + 1);
+        rows = std::max(rows, y + 1);
+      }
+  if (columns <= kAtariColumns && rows <= kAtariRows) return "";
+  return "An Atari screen holds " + std::to_string(kAtariColumns) + " x " +
+         std::to_string(kAtariRows) + " cells; the picture is " + std::to_string(columns) + " x " +
+         std::to_string(rows);
+}
+
 // Without --region, a screen picture is of the whole map, and xex of the Atari screen's worth
 // from the map's corner.
 constexpr ExportRegion kAtariScreen{0, 0, kAtariColumns, kAtariRows};
@@ -186,8 +206,18 @@ Result<const Format*> PickFormat(const Options& o, const InputKind& input) {
   std::vector<const Format*> fit;
   for (const Format* f : named)
     if (input.data & DataBit(f->data)) fit.push_back(f);
-  if (fit.empty())
-    return Refuse("-f " + o.format + " does not take " + input.what + " as its input");
+  if (fit.empty()) {
+    const std::string refused = "-f " + o.format + " does not take " + input.what + " as its input";
+    // A picture read as a screen holds a view, colours and a project too.
+    Options screen = o;
+    screen.given |= kScreen;
+    const InputKind& asScreen = InputKindOf(screen);
+    if (&asScreen != &input)
+      for (const Format* f : named)
+        if (asScreen.data & DataBit(f->data))
+          return Refuse(refused + " (read it as a screen with --screen)");
+    return Refuse(refused);
+  }
   // A project holds both sets and a view: the region says which a .bin is of, and the region or
   // --screen whether a picture is of the view (a screen) or of the font (a sheet).
   if (fit.size() > 1)
@@ -371,6 +401,10 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   AppState st;
   if (const Result<void> loaded = LoadInputs(st, o, input); !loaded) {
     err << kProgramName << ": " << loaded.reason() << "\n";
+    return kExitFailed;
+  }
+  if (const std::string refused = ScreenPictureRefusal(o, format, st.view); !refused.empty()) {
+    err << kProgramName << ": " << refused << "\n";
     return kExitFailed;
   }
   const std::optional<Bytes> bytes = format.encode(st, o, format.variant);

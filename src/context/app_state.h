@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "context/hit_regions.h"
@@ -8,8 +9,12 @@
 #include "stores/display_mode.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
+#include "stores/glyph_range.h"
+#include "stores/map_rect.h"
 #include "stores/set_store.h"
+#include "stores/view_history.h"
 #include "stores/view_map.h"
+#include "stores/view_session.h"
 #include "ui/event.h"
 
 namespace gw {
@@ -43,6 +48,10 @@ struct AppState {
   // never exceed kUndoLevels, since a new painting step empties this.
   std::array<GlyphGrid, kUndoLevels> redoStore{};
   int redoCount = 0;
+  // A range copy is one undo level too: its entry holds the glyphs it overwrote (the grid of
+  // the same entry is not used), and its redo level the glyphs undo took back.
+  std::array<std::optional<GlyphRangeStep>, kUndoEntries> undoRanges{};
+  std::array<std::optional<GlyphRangeStep>, kUndoLevels> redoRanges{};
   HitRegionTable regions;
 
   // Selections and settings.
@@ -70,6 +79,10 @@ struct AppState {
   int viewSetDraw = kOff;
   int viewOnTop = kOff;
   ExportRegion exportRegion;
+  // The view editor's own undo, apart from the glyph undo; its copied cells; what it is doing.
+  ViewHistory viewHistory;
+  MapClip viewClip;
+  ViewEditSession viewEdit;
   int dualFirstSlot = 1;
   int viewerFirstSet = 1;
 

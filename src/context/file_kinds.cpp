@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 
 namespace gw {
 
@@ -75,7 +76,7 @@ std::string UnreadableReason(const std::string& path) {
 }
 
 void ReportCannotOpen(ui::Dialogs& dialogs, const std::string& path, const std::string& reason) {
-  dialogs.Message("Error!", "Cannot open " + path + "\n" + reason);
+  dialogs.Message("Error!", "Cannot open " + Quoted(path) + "\n" + reason);
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/main_window.h"
+#include "files/file_name.h"
 
 namespace gw {
 
@@ -11,6 +12,11 @@ void ShowFontName(App& app) {
   if (!app.gui.IsOpen(st.mainWindow)) return;
   app.gui.SetStatusText(st.mainWindow, mw::kFontField,
                         "Font: " + st.fontNames[st.currentSlot].shortName);
+}
+
+FontFileName FontNameOfPicture(const std::string& path) {
+  const std::string font = WithEndingReplaced(path, ".fnt");
+  return {FileNamePart(font, kFolderSeparator), font};
 }
 
 void SelectSlot(App& app, int slot) {

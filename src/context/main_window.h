@@ -129,6 +129,8 @@ enum MenuItemId {
   kUndoItem,
   kRedoItem,
   kImportImageItem = 36,  // the end of the Font menu
+  kPasteOrItem = 41,      // the Char menu, after Paste
+  kCopyRangeItem = 42,
 };
 
 // Status bar fields.

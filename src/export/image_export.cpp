@@ -8,6 +8,7 @@
 #include "context/modal_window.h"
 #include "context/routes.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/save_report.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_sheet.h"
@@ -93,7 +94,8 @@ bool SaveSheet(App& app, int scaleIndex, const ImageFormat& format) {
   const std::vector<std::uint8_t> bytes = format.encode(
       FontSheetPicture(st.fonts, st.currentSlot, ModeOf(st.displayMode), st.colours, scaleIndex));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!",
+                        "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return true;
   }
   SaveOrReport(app.dialogs, path, bytes);

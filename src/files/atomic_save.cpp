@@ -111,12 +111,26 @@ int SyncFile(int fd) {
 
 }  // namespace
 
-SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                              SaveMode mode) {
   if (path.empty()) return Failure(ENOENT);
 
+  const bool own = mode == SaveMode::Private;
   std::string target;
   std::optional<struct stat> existing;
-  if (const int error = ResolveTarget(path, target, existing)) return Failure(error);
+  if (own) {
+    target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return Failure(EINVAL, "Not a regular file");
+      if (st.st_uid != ::geteuid()) return Failure(EPERM);
+      existing = st;
+    } else if (errno != ENOENT) {
+      return Failure(errno);
+    }
+  } else if (const int error = ResolveTarget(path, target, existing)) {
+    return Failure(error);
+  }
 
   // Renaming over a directory, device or pipe would replace it rather than write to it.
   if (existing && S_ISDIR(existing->st_mode)) return Failure(EISDIR);
@@ -134,7 +148,7 @@ SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = folder + "/" + TemporaryName(attempt);
     // 0666 is narrowed by the umask, as for any new file.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, own ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST && errno != EINTR) return Failure(errno);
   }
   if (fd < 0) return Failure(EEXIST);
@@ -145,7 +159,9 @@ SaveResult SaveFileAtomically(const std::string& path, std::span<const std::uint
     return Failure(error);
   };
 
-  if (existing) {
+  if (own) {
+    if (::fchmod(fd, 0600) != 0) return abandon(errno);  // whatever the umask
+  } else if (existing) {
     if (::fchmod(fd, existing->st_mode & 07777) != 0) return abandon(errno);
     // Only root can give the file back to its owner; a plain user keeps it as their own.
     if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {

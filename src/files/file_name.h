@@ -31,4 +31,14 @@ inline std::string WithEnding(const std::string& name, const std::string& ending
   return EndsWithNoCase(name, ending) ? name : name + ending;
 }
 
+// The path with `ending` (".fnt") in place of its name's own ending, the characters from the
+// name's last dot on (none for a name with no dot but a leading one): "a/title.png" gives
+// "a/title.fnt".
+inline std::string WithEndingReplaced(const std::string& path, const std::string& ending) {
+  const std::size_t name = path.rfind(kFolderSeparator) + 1;  // 0 without a separator
+  const std::size_t dot = path.rfind('.');
+  const bool hasEnding = dot != std::string::npos && dot > name;
+  return (hasEnding ? path.substr(0, dot) : path) + ending;
+}
+
 }  // namespace gw

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -29,6 +30,15 @@ constexpr const char* kProjectEndings[] = {"-0.proj", "-1.proj"};
 constexpr const char* kNewLockPrefix = ".lock-";
 // Leftovers older than this are of programs that were stopped; no save or claim takes so long.
 constexpr std::time_t kLeftoverSeconds = 60;
+
+// A plain file of this user's: the only kind of file in the folder that is taken as a copy's.
+bool IsOwnFile(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+PrivateFolder Refused(std::string problem) {
+  return {PrivateFolder::Kind::Refused, std::move(problem)};
+}
 
 // A name made by this program: lower-case letters, digits and dashes.
 bool GoodName(const std::string& name) {
@@ -105,7 +115,7 @@ int MakeLock(const std::string& folder, const std::string& lockPath, bool& taken
 // holds it, or it went away meanwhile (whoever removed it saw to its copy).
 int LockLeft(const std::string& folder, const std::string& lockPath) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
       if (errno != ENOENT) return -1;
       bool taken = false;
@@ -120,7 +130,7 @@ int LockLeft(const std::string& folder, const std::string& lockPath) {
     }
     struct stat held {
     }, named{};
-    if (::fstat(fd, &held) != 0 || ::lstat(lockPath.c_str(), &named) != 0 ||
+    if (::fstat(fd, &held) != 0 || !IsOwnFile(held) || ::lstat(lockPath.c_str(), &named) != 0 ||
         held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
       ::close(fd);
       return -1;
@@ -143,19 +153,45 @@ std::string RecoveryFolderFor(const char* stateHome, const char* home) {
   return {};
 }
 
-bool MakePrivateFolder(const std::string& folder) {
-  if (folder.empty() || folder[0] != '/') return false;
+PrivateFolder CheckPrivateFolder(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/') return Refused("is not a full path");
+  // Opened without following a link, so that the folder looked at is the one changed.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0) {
+    const int error = errno;
+    if (::lstat(folder.c_str(), &st) != 0)
+      return errno == ENOENT ? PrivateFolder{PrivateFolder::Kind::Missing, {}}
+                             : Refused(std::string("cannot be used: ") + std::strerror(errno));
+    if (S_ISLNK(st.st_mode)) return Refused("is a symbolic link");
+    if (!S_ISDIR(st.st_mode)) return Refused("is not a folder");
+    return Refused(std::string("cannot be used: ") + std::strerror(error));
+  }
+  PrivateFolder result{PrivateFolder::Kind::Private, {}};
+  if (::fstat(fd, &st) != 0)
+    result = Refused(std::string("cannot be used: ") + std::strerror(errno));
+  else if (st.st_uid != ::geteuid())
+    result = Refused("belongs to another user");
+  else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0)
+    result = Refused(std::string("cannot be made private: ") + std::strerror(errno));
+  ::close(fd);
+  return result;
+}
+
+PrivateFolder MakePrivateFolder(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/') return Refused("is not a full path");
   for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
     const std::string part = folder.substr(0, at);
     if (::mkdir(part.c_str(), 0700) == 0) {
       (void)::chmod(part.c_str(), 0700);  // whatever the umask took away
     } else if (errno != EEXIST) {
-      return false;
+      return Refused(std::string("cannot be made: ") + std::strerror(errno));
     }
     if (at == std::string::npos) break;
   }
-  struct stat st {};
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+  PrivateFolder checked = CheckPrivateFolder(folder);
+  if (checked.kind == PrivateFolder::Kind::Missing) return Refused("cannot be made");
+  return checked;
 }
 
 RecoveryClaim::RecoveryClaim(std::string folder, std::string name, int fd)
@@ -222,21 +258,24 @@ void RecoveryClaim::Remove() {
 }
 
 std::vector<RecoveryClaim> ClaimLeftCopies(const std::string& folder) {
-  std::set<std::string> names;
+  std::set<std::string> names, foreign;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return {};
   const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string file = entry->d_name;
+    const std::string path = folder + "/" + file;
+    struct stat st {};
+    const bool own = ::lstat(path.c_str(), &st) == 0 && IsOwnFile(st);
     if (std::string name = ClaimNameOf(file); !name.empty()) {
-      names.insert(std::move(name));
-    } else if (file.starts_with(kAtomicSavePrefix) || file.starts_with(kNewLockPrefix)) {
-      const std::string path = folder + "/" + file;
-      const auto written = FileWrittenAt(path);
-      if (written && now - *written > kLeftoverSeconds) ::unlink(path.c_str());
+      (own ? names : foreign).insert(std::move(name));
+    } else if (own && (file.starts_with(kAtomicSavePrefix) || file.starts_with(kNewLockPrefix)) &&
+               now - st.st_mtime > kLeftoverSeconds) {
+      ::unlink(path.c_str());
     }
   }
   ::closedir(dir);
+  for (const std::string& name : foreign) names.erase(name);
 
   std::vector<RecoveryClaim> claims;
   for (const std::string& name : names) {

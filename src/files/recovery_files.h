@@ -12,9 +12,25 @@ namespace gw {
 // Empty when neither gives one.
 std::string RecoveryFolderFor(const char* stateHome, const char* home);
 
-// Makes the folder and those above it that are missing, each with mode 0700. True when it is
-// afterwards a folder that belongs to this user.
-bool MakePrivateFolder(const std::string& folder);
+// Whether a folder can hold recovery copies: it must be a real folder (a symbolic link to
+// one is not followed), of this user's, that no one else may enter.
+struct PrivateFolder {
+  enum class Kind {
+    Private,  // it is one now
+    Missing,  // there is nothing of that name yet
+    Refused,  // it cannot be one: `problem` says why ("is a symbolic link")
+  };
+  Kind kind = Kind::Refused;
+  std::string problem;
+  explicit operator bool() const { return kind == Kind::Private; }
+};
+
+// Looks at the folder without making it; a folder of this user's that others may enter is
+// made 0700 first.
+PrivateFolder CheckPrivateFolder(const std::string& folder);
+
+// The same once the folder and those above it that are missing are made, each with mode 0700.
+PrivateFolder MakePrivateFolder(const std::string& folder);
 
 // A claim on one recovery copy in a folder: the lock file copy-NAME.lock, held with flock for
 // as long as the claim lives, so that no two running programs hold the same copy, and the
@@ -30,7 +46,7 @@ class RecoveryClaim {
   RecoveryClaim& operator=(const RecoveryClaim&) = delete;
 
   // A claim of its own in the folder under a new name; one that is not held when the lock
-  // file cannot be made.
+  // file cannot be made. Its files are made 0600.
   static RecoveryClaim Make(const std::string& folder);
 
   bool Held() const { return fd >= 0; }
@@ -54,7 +70,9 @@ class RecoveryClaim {
 
 // Claims the copies in the folder that no running program holds: those of programs that ended
 // without removing them. Newest first. A claim with no copy beside its lock is removed on the
-// way, as are the temporary files of saves and claims cut short more than a minute ago.
+// way, as are the temporary files of saves and claims cut short more than a minute ago. Only
+// plain files of this user's are looked at: a copy with any other file among its own (another
+// user's, a link, a pipe) is left alone whole, and so is every such file.
 std::vector<RecoveryClaim> ClaimLeftCopies(const std::string& folder);
 
 // The time the file was last written; nullopt when there is no such file.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "context/font_slot.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/file_input.h"
@@ -20,13 +22,14 @@ void ImportFontImage(App& app) {
   const Result<InputChange> change = DecodeInput(
       FileKind::FontSheet, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
   if (!change) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
+    app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question("Import image...", "Replace font " + std::to_string(st.currentSlot) +
                                                    " with the picture?"))
     return;
   (*change)(st);
+  ShowFontName(app);
 }
 
 }  // namespace gw

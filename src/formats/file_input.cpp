@@ -1,7 +1,9 @@
 #include "formats/file_input.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "context/font_slot.h"
 #include "files/file_name.h"
 #include "formats/colour_file.h"
 #include "formats/dual_font_file.h"
@@ -76,20 +78,28 @@ Result<InputChange> ProjectFile(std::span<const std::uint8_t> bytes, const Input
 Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace& place) {
   const Result<SheetFont> sheet = ReadFontSheet(bytes, ModeOf(place.mode), place.colours);
   if (!sheet) return Refuse(sheet.reason());
-  return InputChange([font = sheet->font, mode = place.mode](AppState& st) {
+  return InputChange([font = sheet->font, mode = place.mode, path = place.path](AppState& st) {
     st.displayMode = mode;
     st.rawFont = font;
     UnpackFont(st.fonts, st.currentSlot, st.rawFont);
+    st.fontNames[st.currentSlot] = FontNameOfPicture(path);
   });
 }
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
   const Result<ScreenRead> read = ReadScreenPicture(bytes, ModeOf(place.mode), place.colours);
   if (!read) return Refuse(read.reason());
-  return InputChange([screen = read->screen, mode = place.mode](AppState& st) {
-    st.displayMode = mode;
-    ApplyScreen(st, screen);
-  });
+  // The picture's cells become the export region, as far as a region may reach, so that the
+  // Atari program runs the picture at once.
+  const ExportRegion cells{0, 0, std::min(read->columns, kViewColumns - 1),
+                           std::min(read->rows, kViewRows - 1)};
+  return InputChange(
+      [screen = read->screen, mode = place.mode, path = place.path, cells](AppState& st) {
+        st.displayMode = mode;
+        ApplyScreen(st, screen);
+        st.exportRegion = cells;
+        st.fontNames[st.currentSlot] = FontNameOfPicture(path);
+      });
 }
 
 // How much of a file of each kind is read, and how its bytes are decoded.

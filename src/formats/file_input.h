@@ -34,8 +34,10 @@ std::size_t InputReadSize(FileKind kind);
 // a font goes into the place's slot under the file's name, a dual font into the slot and the
 // one after it, a set into the current set, all sets, the colours (the current slot's own
 // too), the view and a project replace theirs, a font sheet's font the current slot's, a screen
-// picture's font, map and colours the current slot's font, the view and the colours; a picture
-// is shown in the mode it was read in. A kind of no reading (Unknown) is refused.
+// picture's font, map and colours the current slot's font, the view and the colours, its cells
+// becoming the export region (at most 59 x 39); a picture is shown in the mode it was read in,
+// and the slot's font is named after it ("title.png" gives "title.fnt"). A kind of no reading
+// (Unknown) is refused.
 Result<InputChange> DecodeInput(FileKind kind, std::span<const std::uint8_t> bytes,
                                 const InputPlace& place);
 

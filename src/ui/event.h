@@ -30,6 +30,22 @@ enum class EventKind {
 // Mouse buttons held, as a bit set.
 enum MouseButtons { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
+// Keyboard modifiers held at a key or mouse event, as a bit set.
+enum Modifiers { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+
+// Key codes of the keys that type no character (the toolkit's own numbers).
+namespace key {
+constexpr int kEscape = 0x01000000;
+constexpr int kBackspace = 0x01000003;
+constexpr int kReturn = 0x01000004;
+constexpr int kEnter = 0x01000005;  // on the number pad
+constexpr int kDelete = 0x01000007;
+constexpr int kLeft = 0x01000012;
+constexpr int kUp = 0x01000013;
+constexpr int kRight = 0x01000014;
+constexpr int kDown = 0x01000015;
+}  // namespace key
+
 // One event of one window, as every handler of the program sees it.
 struct Event {
   WindowId window = 0;
@@ -40,6 +56,8 @@ struct Event {
   int buttons = 0;  // MouseButtons held at the time of the event
   int key = 0;
   std::vector<std::string> paths{};  // Drop
+  int modifiers = 0;                 // Modifiers held at a key or mouse event
+  char32_t text = 0;                 // KeyDown: the printable character the key types, or 0
 };
 
 constexpr bool IsMouseEvent(EventKind k) {

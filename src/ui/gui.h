@@ -151,6 +151,10 @@ class Gui {
   // lines separated by "\n").
   virtual void AddItem(WindowId window, int widget, std::string_view text) = 0;
   virtual void SetEnabled(WindowId window, int widget, bool enabled) = 0;
+  // A menu item greyed (false) or chosen again (true); its shortcut still raises it.
+  virtual void SetMenuEnabled(WindowId window, int menuId, bool enabled) = 0;
+  // The keyboard goes to the widget, so that keys typed reach no check box or button.
+  virtual void FocusWidget(WindowId window, int widget) = 0;
   virtual void SetBackground(WindowId window, int widget, Colour colour) = 0;
   // Moves and resizes a widget inside the inner area (size border included). A canvas's
   // buffer follows its new drawing area; a canvas inside a scroll area stays at the area's

@@ -1,11 +1,14 @@
 #include "view/screen_picture_files.h"
 
+#include "context/font_slot.h"
 #include "files/file_name.h"
+#include "files/quoted_text.h"
 #include "files/read_file.h"
 #include "files/save_report.h"
 #include "formats/file_input.h"
 #include "formats/screen_picture.h"
 #include "stores/display_mode.h"
+#include "view/view_export.h"
 
 namespace gw {
 
@@ -35,7 +38,8 @@ void SaveScreenPicture(App& app) {
       EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
                           PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
-    app.dialogs.Message("Error!", "Cannot save " + path + "\nThe picture could not be encoded.");
+    app.dialogs.Message("Error!",
+                        "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
     return;
   }
   SaveOrReport(app.dialogs, path, bytes);
@@ -52,14 +56,17 @@ void ImportScreenPicture(App& app) {
   const Result<InputChange> change = DecodeInput(
       FileKind::ScreenPicture, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
   if (!change) {
-    app.dialogs.Message("Error!", "Cannot import " + answer.path + "\n" + change.reason());
+    app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
-                                ", the view and the colours with the picture?"))
+                                ", the view and the colours with the picture?\n(Undo in the "
+                                "View Editor takes back only the view.)"))
     return;
   (*change)(st);
+  ShowFontName(app);
+  ShowExportRegion(app);
   RedrawAll(app);
 }
 

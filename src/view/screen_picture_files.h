@@ -24,9 +24,12 @@ std::string ScreenPictureSaveName(const std::string& name);
 void SaveScreenPicture(App& app);
 
 // "Import Screen Picture...": a PNG or BMP read as a screen in the current display mode; after
-// a Yes to "Replace font N, the view and the colours with the picture?" its glyphs replace the
+// a Yes to "Replace font N, the view and the colours with the picture?" (which says that the
+// view editor's undo takes back only the view) its glyphs replace the
 // current slot's, its cells the view (from the top-left, every other cell empty) and its
-// registers the colours, which become the slot's own too; then everything is redrawn. A
+// registers the colours, which become the slot's own too; the export region becomes the
+// picture's cells from 0, 0 (at most 59 x 39), and the slot's font is named after the picture
+// ("title.png" gives "title.fnt"); then everything is redrawn. A
 // picture that is no screen is refused in an "Error!" box with the reason and no question; a
 // cancelled dialog, an unreadable file or a No change nothing.
 void ImportScreenPicture(App& app);

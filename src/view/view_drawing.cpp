@@ -5,6 +5,7 @@
 
 #include "sets/set_drawing.h"
 #include "stores/display_mode.h"
+#include "view/screen_edit.h"
 
 namespace gw {
 
@@ -107,6 +108,7 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
   if (IsValidRegion(r))
     DrawOutline(canvas, kViewCellSize * r.startX, kViewCellSize * r.startY, kViewCellSize * r.width,
                 kViewCellSize * r.height, kFrameColour);
+  DrawScreenEditMarks(canvas, st);
 }
 
 }  // namespace gw

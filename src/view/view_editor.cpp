@@ -10,6 +10,7 @@
 #include "context/routes.h"
 #include "sets/set_drawing.h"
 #include "view/atari_run.h"
+#include "view/screen_edit.h"
 #include "view/screen_picture_files.h"
 #include "view/view_drawing.h"
 #include "view/view_export.h"
@@ -39,10 +40,12 @@ void Draw(App& app, std::optional<ui::Point> setAt) {
   ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.viewEditor, ve::kCanvas);
   DrawView(canvas, app.st, setAt);
   app.gui.EndDrawing(app.st.viewEditor, ve::kCanvas);
+  ShowEditMenuState(app);
 }
 
 ui::Reply Close(App& app) {
   AppState& st = app.st;
+  EndScreenEditing(app);
   st.viewEditor = 0;
   if (st.viewExport != 0) {
     app.gui.CloseWindow(st.viewExport);
@@ -91,9 +94,11 @@ void CanvasMouse(App& app, const ui::Event& e) {
     return;
   }
   const int id = FindRegion(st.regions, hit::kViewMap, hit::kViewMap + kViewCells - 1, e.x, e.y);
+  const MapCell cell{(id - hit::kViewMap) % kViewColumns, (id - hit::kViewMap) / kViewColumns};
+  if (ScreenEditMouse(app, e, id < 0 ? nullptr : &cell)) return;
   if (id < 0) return;
-  const int x = (id - hit::kViewMap) % kViewColumns;
-  const int y = (id - hit::kViewMap) / kViewColumns;
+  const int x = cell.x;
+  const int y = cell.y;
   const ui::Point corner{kViewCellSize * x, kViewCellSize * y};
   if (st.viewSetDraw == kOn) Draw(app, corner);
   switch (e.buttons) {
@@ -102,21 +107,23 @@ void CanvasMouse(App& app, const ui::Event& e) {
         StampSet(st, x, y);
       else
         st.view.At(x, y) = st.selectedGlyph;
+      PaintedByMouse(app);
       Draw(app, std::nullopt);
       break;
     case ui::kRightButton:
       st.view.At(x, y) = kViewEmpty;
+      PaintedByMouse(app);
       Draw(app, std::nullopt);
       break;
     case ui::kMiddleButton:
       st.view.At(x, y) = st.selectedGlyph + kViewInverseOffset;
+      PaintedByMouse(app);
       Draw(app, std::nullopt);
       break;
     default:
       break;  // no button, or several together
   }
-  app.gui.SetWindowTitle(st.viewEditor, std::string(kViewEditorTitle) + "  (X: " +
-                                            std::to_string(x) + ", Y: " + std::to_string(y) + ")");
+  ShowViewTitle(app);
 }
 
 void OpenExport(App& app) {
@@ -144,6 +151,10 @@ enum class EditorAction {
   SetDrawFromBox,
   OnTopFromBox,
   Paint,
+  Undo,
+  Redo,
+  RegionFromSelection,
+  TypeText,
 };
 
 constexpr Route<EditorAction> kRoutes[] = {
@@ -160,6 +171,10 @@ constexpr Route<EditorAction> kRoutes[] = {
     {RouteFrom::Menu, ve::kGridItem, EditorAction::ToggleGrid},
     {RouteFrom::Menu, ve::kSetDrawItem, EditorAction::ToggleSetDraw},
     {RouteFrom::Menu, ve::kOnTopItem, EditorAction::ToggleOnTop},
+    {RouteFrom::Menu, ve::kUndoItem, EditorAction::Undo},
+    {RouteFrom::Menu, ve::kRedoItem, EditorAction::Redo},
+    {RouteFrom::Menu, ve::kRegionItem, EditorAction::RegionFromSelection},
+    {RouteFrom::Menu, ve::kTypeTextItem, EditorAction::TypeText},
     {RouteFrom::Widget, ve::kGridBox, EditorAction::GridFromBox},
     {RouteFrom::Widget, ve::kSetDrawBox, EditorAction::SetDrawFromBox},
     {RouteFrom::Widget, ve::kOnTopBox, EditorAction::OnTopFromBox},
@@ -233,8 +248,51 @@ ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
     case EditorAction::Paint:
       CanvasMouse(app, e);
       break;
+    case EditorAction::Undo:
+      UndoViewStep(app);
+      break;
+    case EditorAction::Redo:
+      RedoViewStep(app);
+      break;
+    case EditorAction::RegionFromSelection:
+      RegionFromSelection(app);
+      break;
+    case EditorAction::TypeText:
+      StartTyping(app);
+      break;
   }
   return ui::Reply::Continue;
+}
+
+// Whether typing, a drag and the framing of a rectangle go on through the action: the switches
+// change no cell, and the canvas, undo, redo and typing look after their own work.
+bool LeavesWorkOpen(EditorAction action) {
+  switch (action) {
+    case EditorAction::ToggleGrid:
+    case EditorAction::ToggleSetDraw:
+    case EditorAction::ToggleOnTop:
+    case EditorAction::GridFromBox:
+    case EditorAction::SetDrawFromBox:
+    case EditorAction::OnTopFromBox:
+    case EditorAction::Paint:
+    case EditorAction::Undo:
+    case EditorAction::Redo:
+    case EditorAction::TypeText:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every change of the map an action makes is one step of the view's undo.
+ui::Reply RunAsStep(App& app, EditorAction action, const ui::Event& e) {
+  if (!LeavesWorkOpen(action)) FinishViewWork(app);
+  const ui::Reply reply = Run(app, action, e);
+  if (reply == ui::Reply::Continue) {
+    CloseViewStep(app);
+    ShowEditMenuState(app);
+  }
+  return reply;
 }
 
 // Files dropped onto the editor: each view file loads into the map as "Load View" does.
@@ -273,7 +331,10 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.minimiseButton = true;
   d.stayOnTop = st.viewOnTop == kOn;
   d.dropEndings = {RowOf(FileKind::View).ending};
-  d.shortcuts = {{"F9", ve::kRunEmulatorItem}};
+  d.shortcuts = {{"F9", ve::kRunEmulatorItem},
+                 {"Ctrl+Z", ve::kUndoItem},
+                 {"Ctrl+Y", ve::kRedoItem},
+                 {"Ctrl+Shift+Z", ve::kRedoItem}};
   d.menus = {
       {"File",
        {{ve::kLoadItem, "Load View..."},
@@ -290,6 +351,11 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kGridItem, "Grid On/Off"},
         {ve::kSetDrawItem, "Set draw"},
         {ve::kOnTopItem, "Always On Top"}}},
+      {"Edit",
+       {{ve::kUndoItem, "Undo\tCtrl+Z"},
+        {ve::kRedoItem, "Redo\tCtrl+Y"},
+        {ve::kRegionItem, "Region from Selection"},
+        {ve::kTypeTextItem, "Type Text\tT"}}},
   };
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
@@ -325,13 +391,19 @@ ui::Reply ViewEditorEvent(App& app, const ui::Event& e) {
       Draw(app, std::nullopt);
       return ui::Reply::Continue;
     case ui::EventKind::Drop:
+      FinishViewWork(app);
       Dropped(app, e.paths);
+      CloseViewStep(app);
+      ShowEditMenuState(app);
+      return ui::Reply::Continue;
+    case ui::EventKind::KeyDown:
+      ScreenEditKey(app, e);
       return ui::Reply::Continue;
     default:
       break;
   }
   const Route<EditorAction>* route = FindRoute(kRoutes, e);
-  return route ? Run(app, route->action, e) : ui::Reply::Continue;
+  return route ? RunAsStep(app, route->action, e) : ui::Reply::Continue;
 }
 
 std::vector<RouteId> ViewEditorRouteIds() {

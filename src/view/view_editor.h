@@ -33,6 +33,11 @@ enum MenuId {
   kRunEmulatorItem = 10010,
   kImportScreenItem = 10011,
   kSaveScreenItem = 10012,
+  // The "Edit" menu.
+  kUndoItem = 10022,
+  kRedoItem = 10023,
+  kRegionItem = 10024,
+  kTypeTextItem = 10025,
 };
 }  // namespace ve
 
@@ -40,7 +45,7 @@ constexpr const char* kViewEditorTitle = "View Editor";
 
 // The view editor window at `at` (the main window's position + 100, 100): the view canvas,
 // the "Grid", "Set draw" and "Always On Top" check boxes as the switches stand, the three
-// buttons and the "File" and "Options" menus. Resizable from 530 x 470 to 984 x 700.
+// buttons and the "File", "Options" and "Edit" menus. Resizable from 530 x 470 to 984 x 700.
 ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at);
 
 // Opens the view editor beside the main window and draws the map; does nothing while it is
@@ -51,7 +56,9 @@ void OpenViewEditor(App& app);
 // export with it; the menus and widgets change the map and the switches; the canvas paints:
 // the left button alone puts SelectedGlyph (or stamps the current set with "Set draw"), the
 // right alone empties, the middle alone puts the inverse form (SelectedGlyph + 127); the title
-// names the cell under the mouse. Canvas events do nothing while ClickSkip runs out.
+// names the cell under the mouse. Canvas events do nothing while ClickSkip runs out. Shift with
+// the left button frames a rectangle instead, and keys and the "Edit" menu undo, copy, paste
+// and type (view/screen_edit.h).
 ui::Reply ViewEditorEvent(App& app, const ui::Event& event);
 // The IDs of the editor's table of routes.
 std::vector<RouteId> ViewEditorRouteIds();

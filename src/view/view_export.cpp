@@ -155,6 +155,12 @@ void OpenViewExport(App& app, ui::Point at) {
   if (st.viewExport != 0) return;
   st.viewExport = app.gui.OpenWindow(ViewExportDesc(st.exportRegion, at));
   app.viewExportHandler = ViewExportEvent;
+  ShowExportRegion(app);
+}
+
+void ShowExportRegion(App& app) {
+  const AppState& st = app.st;
+  if (st.viewExport == 0) return;
   for (const RegionNumber& n : kNumbers) {
     app.gui.SetText(st.viewExport, n.field, std::to_string(st.exportRegion.*n.member));
     app.gui.SetSelected(st.viewExport, n.upDown, st.exportRegion.*n.member);

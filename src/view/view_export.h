@@ -42,6 +42,10 @@ ui::WindowDesc ViewExportDesc(const ExportRegion& region, ui::Point at);
 // open.
 void OpenViewExport(App& app, ui::Point at);
 
+// Shows the export region in the export window's fields and up/down controls, while it is
+// open.
+void ShowExportRegion(App& app);
+
 // Every event of the export window: the close box and "Cancel" close it, the fields and
 // up/down controls change the region and redraw its frame in the view, "Save chars" and
 // "Save bin" export it.

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "context/main_window.h"
 #include "project/project_file.h"
@@ -65,7 +71,7 @@ struct Recovery : FileTestApp {
   // Files in the folder, but the lock files of running programs.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    if (!fs::exists(folder)) return names;
+    if (!fs::is_directory(folder)) return names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
@@ -368,7 +374,8 @@ TEST_F(Recovery, TwoRunningProgramsKeepACopyEach) {
 TEST_F(Recovery, AFailedWriteSaysNothingAndTriesAgainAtTheNextChange) {
   fs::create_directories(Path("state"));
   Write(folder, Bytes{1});  // a file where the folder should be
-  RecoveryKeeper keeper(folder);
+  std::ostringstream warnings;
+  RecoveryKeeper keeper(folder, {}, warnings);
   keeper.Settle(st);
   st.sets.Set(1)[1] = 1;
   keeper.Idle(st, 0);
@@ -377,6 +384,8 @@ TEST_F(Recovery, AFailedWriteSaysNothingAndTriesAgainAtTheNextChange) {
   keeper.Idle(st, 5000);
   EXPECT_EQ(keeper.FailedWrites(), 1);  // the same state is not tried again
   EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(warnings.str(), "glyphwright: no copy of unsaved work is kept for recovery: " + folder +
+                                " is not a folder\n");
 
   fs::remove(folder);
   st.sets.Set(1)[1] = 2;
@@ -386,6 +395,163 @@ TEST_F(Recovery, AFailedWriteSaysNothingAndTriesAgainAtTheNextChange) {
   struct stat info {};
   ASSERT_EQ(::stat(folder.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A user id with no account, for files of another user.
+constexpr uid_t kOtherUser = 54321;
+
+// What a file is, for telling that nothing changed it: kind, owner, mode, time, and its bytes
+// or where it links to.
+std::string Described(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "missing";
+  std::string what = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " " +
+                     std::to_string(info.st_mtime);
+  if (S_ISLNK(info.st_mode)) return what + " -> " + fs::read_symlink(path).string();
+  if (S_ISREG(info.st_mode)) {
+    const FileTestApp::Bytes bytes = FileTestApp::Read(path);
+    what += " bytes " + std::to_string(bytes.size()) + " hash " +
+            std::to_string(std::hash<std::string>{}(std::string(bytes.begin(), bytes.end())));
+  }
+  return what;
+}
+
+// The state folder as each case leaves it before the next start; `foreign` are the files the
+// program must neither offer nor touch, and `ownCopy` says whether a copy of the user's own
+// is there to be offered. A case that makes files of another user says so.
+TEST_F(Recovery, OnlyAPrivateFolderOfTheUsersIsUsedAndOnlyItsOwnFilesAreOffered) {
+  struct Case {
+    const char* what;
+    bool otherUser;
+    bool ownCopy;
+    bool used;            // copies are written into the folder
+    const char* refusal;  // what standard error says, once, when it is not used
+  };
+  const Case cases[] = {
+      {"a folder of the user's open to all, with a copy planted by another user", true, true, true,
+       nullptr},
+      {"another user's folder", true, false, false, "belongs to another user"},
+      {"a symbolic link to a folder with a copy", false, false, false, "is a symbolic link"},
+      {"a plain file", false, false, false, "is not a folder"},
+      {"another user's copy inside a private folder", true, false, true, nullptr},
+      {"a FIFO named like a copy", false, false, true, nullptr},
+  };
+  const std::string probe = Path("probe");
+  Write(probe, Bytes{1});
+  const bool canGiveAway = ::lchown(probe.c_str(), kOtherUser, kOtherUser) == 0;
+  std::vector<std::string> skipped;
+  Work();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.otherUser && !canGiveAway) {
+      skipped.push_back(c.what);
+      continue;
+    }
+    fs::remove_all(Path("state"));
+    fs::remove_all(Path("real"));
+    fs::create_directories(Path("state"));
+    // Files of the case that must stay as they are: the whole of `watched`, or `foreign`.
+    std::vector<std::string> foreign;
+    const auto leaveForeignCopy = [&] {
+      const std::vector<std::string> before = Files();
+      AppState theirs;
+      theirs.sets.Set(9)[9] = 9;
+      LeaveCopyOf(theirs, folder);
+      for (const std::string& n : Files())
+        if (std::find(before.begin(), before.end(), n) == before.end()) {
+          foreign.push_back(folder + "/" + n);
+          ASSERT_EQ(::lchown(foreign.back().c_str(), kOtherUser, kOtherUser), 0);
+        }
+    };
+    const std::string name = c.what;
+    if (name.starts_with("a folder of the user's")) {
+      LeaveCopy();
+      leaveForeignCopy();
+      ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    } else if (name == "another user's folder") {
+      LeaveCopy();
+      for (const std::string& n : Files()) foreign.push_back(folder + "/" + n);
+      foreign.push_back(folder);
+      for (const std::string& f : foreign) ASSERT_EQ(::lchown(f.c_str(), kOtherUser, 0), 0);
+    } else if (name.starts_with("a symbolic link")) {
+      LeaveCopyOf(st, Path("real"));
+      fs::create_directory_symlink(Path("real"), folder);
+      for (const auto& e : fs::directory_iterator(Path("real"))) foreign.push_back(e.path());
+      foreign.push_back(folder);
+    } else if (name == "a plain file") {
+      Write(folder, Bytes{7});
+      foreign.push_back(folder);
+    } else if (name.starts_with("another user's copy")) {
+      ASSERT_TRUE(MakePrivateFolder(folder));
+      leaveForeignCopy();
+    } else {
+      ASSERT_TRUE(MakePrivateFolder(folder));
+      foreign.push_back(folder + "/copy-77-abcdefghij-0.proj");
+      ASSERT_EQ(::mkfifo(foreign.back().c_str(), 0600), 0);
+    }
+    std::map<std::string, std::string> before;
+    for (const std::string& f : foreign) before[f] = Described(f);
+
+    NextStart next({false});
+    std::ostringstream warnings;
+    RecoveryKeeper keeper(folder, {}, warnings);
+    EXPECT_FALSE(OfferLeftCopies(next.app, keeper));
+    EXPECT_EQ(next.dialogs.asked.size(), c.ownCopy ? 1u : 0u);
+    // No is the test's answer: the own copy is kept aside, the user's own file still.
+    EXPECT_EQ(Recovered().size(), c.ownCopy ? 1u : 0u);
+    for (const std::string& n : Recovered()) {
+      struct stat info {};
+      ASSERT_EQ(::lstat((folder + "/" + n).c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, ::geteuid());
+    }
+
+    // The work of this start, copied where the folder may be used, with modes that do not
+    // depend on the umask.
+    keeper.Settle(next.app.st);
+    next.app.st.sets.Set(2)[2] = 2;
+    const mode_t mask = ::umask(0);
+    keeper.Idle(next.app.st, 0);
+    keeper.Idle(next.app.st, 1000);
+    next.app.st.sets.Set(2)[2] = 3;
+    keeper.Idle(next.app.st, 2000);
+    keeper.Idle(next.app.st, 3000);
+    ::umask(mask);
+    EXPECT_EQ(keeper.Writes(), c.used ? 2 : 0);
+    if (c.used) {
+      struct stat info {};
+      ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0700u);
+      for (const std::string& n : Files()) {
+        const std::string path = folder + "/" + n;
+        if (std::find(foreign.begin(), foreign.end(), path) != foreign.end()) continue;
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << n;
+      }
+      EXPECT_EQ(warnings.str(), "");
+    } else {
+      EXPECT_EQ(warnings.str(), "glyphwright: no copy of unsaved work is kept for recovery: " +
+                                    folder + " " + c.refusal + "\n");
+    }
+    for (const std::string& f : foreign) EXPECT_EQ(Described(f), before[f]) << f;
+
+    // A start after this run ends as it should finds nothing but what it may not touch.
+    keeper.Remove();
+    NextStart last({true});
+    RecoveryKeeper again(folder, {}, warnings);
+    EXPECT_FALSE(OfferLeftCopies(last.app, again));
+    EXPECT_TRUE(last.dialogs.asked.empty());
+    EXPECT_EQ(SnapshotOf(last.app.st), SnapshotOf(NextStart().app.st));
+  }
+  if (!skipped.empty()) {
+    std::string list;
+    for (const std::string& s : skipped) list += "; " + s;
+    const char* ci = std::getenv("CI");
+    if (ci && std::string(ci) == "true")
+      ADD_FAILURE() << "files of another user cannot be made here, so these went untested" << list;
+    else
+      GTEST_SKIP() << "files of another user cannot be made here" << list;
+  }
 }
 
 // Unmounts what the test mounted, also when it fails half-way.

@@ -20,6 +20,7 @@
 #include "font/dual_viewer.h"
 #include "font/font_files.h"
 #include "font/font_range_window.h"
+#include "font/range_copy_window.h"
 #include "font/glyph_ops.h"
 #include "font/undo.h"
 #include "sets/sets_viewer.h"
@@ -209,6 +210,7 @@ struct Observer {
                      : st.view == filled ? "view filled"
                                          : "view changed");
     }
+    if (st.viewEdit.typing != before.viewEdit.typing) seen.push_back("typing");
     setting("view grid", st.viewGrid, before.viewGrid);
     setting("set draw", st.viewSetDraw, before.viewSetDraw);
     setting("on top", st.viewOnTop, before.viewOnTop);
@@ -325,6 +327,8 @@ TEST(Routes, MainWindow) {
           {kMenu, mw::kClearItem, "glyph Clear"},
           {kMenu, mw::kCopyItem, "clipboard"},
           {kMenu, mw::kPasteItem, "glyph Paste"},
+          {kMenu, mw::kPasteOrItem, "glyph painted; undo levels 2; redo levels 0"},
+          {kMenu, mw::kCopyRangeItem, "window \"Copy range to slot ...\"; guard"},
           {kMenu, mw::kUndoItem, "undo levels 0; redo levels 2"},
           {kMenu, mw::kRedoItem, "undo levels 2; redo levels 0"},
           {kMenu, mw::kSetGridItem, "preview grid off"},
@@ -445,6 +449,20 @@ void NoEmulator(Program&) {
   setenv(kEmulatorVariable, "gw-no-such-emulator", 1);
 }
 
+// One step in the view's undo (two, the fixture's own change first), or that step undone.
+void ViewStepMade(Program& p) {
+  p.st.viewHistory.Commit(p.st.view);
+  p.st.view.At(2, 2) = 7;
+  p.st.viewHistory.Commit(p.st.view);
+}
+void ViewStepUndone(Program& p) {
+  ViewStepMade(p);
+  p.st.viewHistory.Undo(p.st.view);
+}
+void Framed(Program& p) {
+  p.st.viewEdit.selection = MapRect{2, 3, 4, 5};
+}
+
 TEST(Routes, ViewEditor) {
   DriveEach(
       {
@@ -461,6 +479,10 @@ TEST(Routes, ViewEditor) {
           {kMenu, ve::kGridItem, "view grid on"},
           {kMenu, ve::kSetDrawItem, "set draw on"},
           {kMenu, ve::kOnTopItem, "on top on"},
+          {kMenu, ve::kUndoItem, "view changed", ViewStepMade},
+          {kMenu, ve::kRedoItem, "view changed", ViewStepUndone},
+          {kMenu, ve::kRegionItem, "start x 2; start y 3; height 5", Framed},
+          {kMenu, ve::kTypeTextItem, "typing"},
           {kWidget, ve::kGridBox, "view grid on"},
           {kWidget, ve::kSetDrawBox, "set draw on"},
           {kWidget, ve::kOnTopBox, "on top on"},
@@ -556,6 +578,18 @@ TEST(Routes, ModalWindows) {
           {kWidget, fr::kTo, "window \"Save font range ...\""},
       },
       [](Program& p) { SaveFontRange(p.app); });
+  DriveEachModal(
+      {
+          {kWidget, rc::kCopy,
+           "window \"Copy range to slot ...\"; closed; undo levels 2; redo levels 0"},
+          {kWidget, rc::kFrom, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kTo, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kSlot, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kAt, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kReplace, "window \"Copy range to slot ...\""},
+          {kWidget, rc::kOr, "window \"Copy range to slot ...\""},
+      },
+      [](Program& p) { CopyRangeWindow(p.app); });
 }
 
 // Every menu item, shortcut and button of every window's description has a route, and every
@@ -577,6 +611,7 @@ TEST(Routes, EveryTableMatchesItsWindow) {
       {"image export", ImageExportDesc({}), ImageExportRouteIds()},
       {"palette picker", PalettePickerDesc({}), PalettePickerRouteIds()},
       {"font range", FontRangeDesc(0, 0), FontRangeRouteIds()},
+      {"range copy", RangeCopyDesc(0, 0), RangeCopyRouteIds()},
   };
   for (const Window& w : windows)
     EXPECT_EQ(RouteMismatches(w.desc, w.routes), std::vector<std::string>{}) << w.name;

@@ -115,6 +115,8 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   for (int id = 0; id <= 10; ++id) expected.push_back(id);
   expected.push_back(mw::kImportImageItem);
   for (int id = 11; id <= 21; ++id) expected.push_back(id);
+  expected.push_back(mw::kPasteOrItem);  // after Paste
+  expected.push_back(mw::kCopyRangeItem);
   expected.push_back(mw::kUndoItem);  // the end of the Char menu
   expected.push_back(mw::kRedoItem);
   for (int id = 22; id <= 33; ++id) expected.push_back(id);

@@ -458,7 +458,7 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
     EXPECT_EQ(Converted(read), font);
 
     // The editor: colours, mode, "Import image..." with Yes, then "Save Font" and the
-    // ca65 text, whose label keeps the slot's name.
+    // ca65 text, whose label is the picture's name the slot took.
     Editor e;
     if (c.colours) e.Open(LoadColourFile, P("pal.col"));
     if (c.gfx) ChangeDisplayMode(e.app);
@@ -538,8 +538,7 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
     e.Open(SaveFontFile, dir / "editor.fnt");
     e.Open(SaveViewFile, dir / "editor.ved");
     e.Open(SaveColourFile, dir / "editor.col");
-    // The Atari program of the screen at once, of the region it shows from the top-left.
-    e.app.st.exportRegion = {0, 0, 40, 24};
+    // The Atari program of the screen at once: the import made the picture's cells the region.
     e.Open(SaveAtariProgram, dir / "editor.xex");
     for (const char* part : {"proj", "fnt", "ved", "col", "xex"}) {
       SCOPED_TRACE(part);
@@ -561,6 +560,79 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
   EXPECT_EQ(Run({P("title.bmp"), "--screen", "-f", "fnt", "-o", "-"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("title.bmp") +
                      ": The picture has 4 colours; a screen in FONT mode has at most 2.\n");
+}
+
+// A screen picture larger than the Atari's makes no program without --region, with the size of
+// the picture, instead of one that leaves its last row or column out; with --region the region
+// is shown.
+TEST_F(Convert, AnAtariProgramOfAScreenPictureLargerThanTheScreenIsRefused) {
+  ViewMap view;
+  for (int y = 0; y < 26; ++y)
+    for (int x = 0; x < 41; ++x) view.At(x, y) = 33 + (x + y) % 13;
+  Write(dir / "title.ved", EncodeViewFile(view));
+  const struct {
+    const char* region;
+    const char* refused;  // nullptr: written
+  } cases[] = {
+      {"0,0,40,25", "40 x 25"},
+      {"0,0,41,2", "41 x 2"},
+      {"0,0,40,24", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.region);
+    ASSERT_EQ(Run({P("title.ved"), "--region", c.region, "-f", "png", "-o", P("title.png")}), 0)
+        << err;
+    const std::vector<std::string> before = Files();
+    if (c.refused) {
+      EXPECT_EQ(Run({P("title.png"), "--screen", "-f", "xex"}), 1);
+      EXPECT_EQ(err, std::string("glyphwright-convert: An Atari screen holds 40 x 24 cells; the "
+                                 "picture is ") +
+                         c.refused + "\n");
+      EXPECT_EQ(Files(), before);
+      EXPECT_EQ(Run({P("title.png"), "--screen", "--region", "0,0,40,24", "-f", "xex"}), 0) << err;
+    } else {
+      EXPECT_EQ(Run({P("title.png"), "--screen", "-f", "xex"}), 0) << err;
+    }
+    EXPECT_TRUE(fs::exists(dir / "title.xex"));
+    fs::remove(dir / "title.xex");
+  }
+}
+
+// A picture given to a format that needs what only a screen holds is pointed to --screen; a
+// file that is no picture is not. A project of a picture names its font after the picture.
+TEST_F(Convert, APictureIsPointedToScreenAndNamesItsFont) {
+  ASSERT_EQ(Run({P("level-1.fnt"), "-f", "png", "-o", P("title.png")}), 0) << err;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{P("title.png"), "-f", "xex"},
+       "-f xex does not take a picture as its input (read it as "
+       "a screen with --screen)"},
+      {{P("title.png"), "-f", "ved"},
+       "-f ved does not take a picture as its input (read it as "
+       "a screen with --screen)"},
+      {{P("title.png"), "-f", "char", "--region", "0,0,4,4"},
+       "-f char does not take a picture as its input (read it as a screen with --screen)"},
+      {{P("title.png"), "-f", "bin", "--region", "0,0,4,4"},
+       "-f bin does not take a picture as its input (read it as a screen with --screen)"},
+      {{P("title.png"), "-f", "proj"},
+       "-f proj does not take a picture as its input (read it "
+       "as a screen with --screen)"},
+      {{P("level-1.fnt"), "-f", "xex"}, "-f xex does not take a font as its input\n"},
+  };
+  for (const auto& [args, what] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_EQ(err.rfind("glyphwright-convert: " + what, 0), 0u) << err;
+  }
+
+  // A screen's project, and the label of a sheet's text, are named after the picture.
+  ASSERT_EQ(Run({P("map.ved"), "--region", "0,0,8,2", "-f", "png", "-o", P("screen.png")}), 0);
+  const auto project = DecodeProject(Converted({P("screen.png"), "--screen", "-f", "proj"}));
+  ASSERT_TRUE(project);
+  AppState st;
+  ApplyProject(st, *project);
+  EXPECT_EQ(st.fontNames[1].shortName, "screen.fnt");
+  const Bytes text = Converted({P("title.png"), "-f", "ca65"});
+  EXPECT_NE(std::string(text.begin(), text.end()).find(".export title"), std::string::npos);
 }
 
 // A picture of a kind the converter does not read, given where a font is read, is refused by

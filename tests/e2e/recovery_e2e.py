@@ -464,6 +464,10 @@ def kills_at_random_moments(desktop, programs, out_dir, seed, rounds=6):
             killed = time.monotonic()
             program.wait(timeout=10)
             rows = copy_on_disk(place)
+            # A kill between the first project copy and its first side file leaves a copy
+            # without its side file, which the next start keeps aside with a message.
+            unfinished = rows is None and any(n.startswith("copy-") and n.endswith(".proj")
+                                              for n in place.names())
             states = [rows_after(cells, k) for k in range(len(painted) + 1)]
             done = sum(1 for t in painted if killed - t >= 2.5)
             if rows is None:
@@ -484,6 +488,9 @@ def kills_at_random_moments(desktop, programs, out_dir, seed, rounds=6):
             program = programs.start(place, f"kills-{n + 1}")
             if count:
                 answer(desktop, program, RESTORE_TITLE, "alt+y", out_dir, "kills-question")
+            elif unfinished:
+                print(f"     round {n}: the kill came before the first side file", flush=True)
+                answer(desktop, program, ERROR_TITLE, "Return", out_dir, "kills-unfinished")
             main = find_main(desktop, program, out_dir, f"kills-{n + 1}")
             want = rows_after(cells, count)
             e2e.expect_screen(desktop, shot(out_dir, "kills-restored"),

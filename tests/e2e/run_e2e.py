@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end test of the real Glyphwright program under Xvfb.
 
-Usage: run_e2e.py PATH/TO/glyphwright [PATH/TO/glyphwright-convert]
+Usage: run_e2e.py PATH/TO/glyphwright [PATH/TO/glyphwright-convert [PATH/TO/atari_screen]]
 
 Starts a virtual X server, starts the program on it, finds the main window from
 what it draws, checks some of its pixels, edits a glyph (pick, paint with a drag,
@@ -10,6 +10,7 @@ dialog, pastes the primary selection into the source export's text and into the
 view export's digit fields with middle clicks and saves both, with the converter given
 loads a font and compares the editor's source export with the converter's, saves a view
 region as an Atari program beside the converter's and runs it in a stand-in emulator,
+with the test 6502 (atari_screen) given runs an imported screen picture at once with F9,
 imports and saves a screen picture in the view editor beside the converter's reading and
 writing of it, then closes it through the close box and the "Exit..." question, and expects
 exit status 0; started once more without an emulator, F9 only shows its message. Screenshots
@@ -19,6 +20,7 @@ runs it in build/tests).
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -784,6 +786,8 @@ SCREEN_QUESTION_TITLE = r"^Import Screen Picture\.\.\.$"
 PROJECT_SAVE_TITLE = r"^Save project \(\.proj\)$"
 VIEW_START_Y_FIELD = (60, 50, 30, 20)
 SCREEN_CELLS = (12, 3)  # the picture's cells across and down
+STATUS_BAR_HEIGHT = 20  # the bottom of the main window
+STATUS_FONT_FIELD = (140, 390)  # inside the font field: its left and width in the window
 # Parts of a project file: slot 1's font, the register values and display colours, the view,
 # slot 1's own colours.
 PROJECT_PARTS = {"font": (4, 1028), "colours": (12744, 12774), "view": (12774, 22374),
@@ -886,6 +890,244 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
             raise DriverError("the saved screen picture is not the imported one")
 
 
+# ---------------------------------------------------------------------------
+# The view editor as a screen editor: typed text, undo and redo, a rectangle copied and pasted
+
+SELECTION_FRAME = (255, 220, 0)  # the dashes of a framed rectangle
+TYPED = "HELLO, Atari 800!"
+TYPED_AT = (2, 3)
+COMPARED_CELLS = (24, 8)  # the top-left of the map, as the converter draws it
+
+
+def screen_codes(text):
+    """The glyph codes typing gives: ATASCII $20-$5F become $00-$3F, $60-$7F stay."""
+    return [ord(c) - 0x20 if ord(c) < 0x60 else ord(c) for c in text]
+
+
+def find_view_canvas(desktop, editor, out_dir):
+    """Frames a rectangle with a Shift drag and reads the canvas's origin on the screen off
+    the frame's corner and the cell the title names at the drag's end."""
+    ex, ey, _, _ = desktop.geometry(editor)
+    start, end = (ex + 60, ey + 90), (ex + 120, ey + 130)
+    desktop.key_down("shift")
+    try:
+        desktop.drag([start, end])
+    finally:
+        desktop.key_up("shift")
+    shot = os.path.join(out_dir, "screen-edit-frame.png")
+
+    def framed(image):
+        return list(image.pixels_of(SELECTION_FRAME, (ex, ey, 560, 500))) or None
+
+    _, frame = desktop.wait_screen(framed, shot, timeout=5, what="the frame of a Shift drag")
+    match = re.search(r"\(X: (\d+), Y: (\d+)\)", desktop.title(editor))
+    if not match:
+        raise DriverError(f"the title after a drag reads '{desktop.title(editor)}'")
+    bx, by = int(match.group(1)), int(match.group(2))
+    xs, ys = [x for x, _ in frame], [y for _, y in frame]
+    width, height = (max(xs) - min(xs) + 1) // 16, (max(ys) - min(ys) + 1) // 16
+    if width < 2 or height < 2:
+        raise DriverError(f"the frame is {max(xs) - min(xs) + 1} x {max(ys) - min(ys) + 1} "
+                          f"pixels, not a rectangle of cells; see {shot}")
+    origin = (min(xs) - 16 * (bx - width + 1), min(ys) - 16 * (by - height + 1))
+    desktop.key("Escape")
+    return origin
+
+
+def view_canvas_shows(desktop, converter, origin, cells, folder, out_dir, name):
+    """The top-left of the view canvas against the converter's drawing, at the canvas's scale,
+    of a map holding the cells: the same pixels set (glyph ink) and clear (paper, empty)."""
+    columns, rows = COMPARED_CELLS
+    ved = os.path.join(folder, f"{name}.ved")
+    with open(ved, "wb") as f:
+        f.write(view_file(cells))
+    drawn = os.path.join(folder, f"{name}.png")
+    convert(converter, ved, "--region", f"0,0,{columns},{rows}", "--scale", "2", "-f", "png",
+            "-o", drawn)
+    wanted = xdriver.read_picture(drawn)
+    if (wanted.width, wanted.height) != (16 * columns, 16 * rows):
+        raise DriverError(f"the converter drew {wanted.width} x {wanted.height} pixels")
+    shot = os.path.join(out_dir, f"{name}.png")
+
+    def differing(image):
+        bad = []
+        for y in range(wanted.height):
+            for x in range(wanted.width):
+                ink = image.pixel(origin[0] + x, origin[1] + y) != BLACK
+                if ink != (wanted.pixel(x, y) != BLACK):
+                    bad.append((x // 16, y // 16))
+        return bad
+
+    try:
+        desktop.wait_screen(lambda image: not differing(image), shot, timeout=5,
+                            what=f"the view to show {name}")
+    except DriverError:
+        bad = sorted(set(differing(xdriver.read_picture(shot))))
+        raise DriverError(f"the view canvas differs from the converter's drawing of {name} "
+                          f"in cells {bad[:8]}{' ...' if len(bad) > 8 else ''}; see {shot} "
+                          f"and {drawn}")
+
+
+def view_editor_types_undoes_and_pastes(desktop, main, program, converter, out_dir, folder):
+    """In the view editor, cleared and with the export region's frame out of the way: T over
+    a cell types a line, which the canvas shows as the converter draws its screen codes; the
+    Edit menu's Undo takes the whole line back and Ctrl+Y puts it back; a Shift drag frames
+    the first word, Ctrl+C and Ctrl+V over another cell paste it there, and Ctrl+Z takes the
+    paste back."""
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    choose_from_menu(desktop, program, file_menu, "Right")  # "Clear"
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+    # Start X 59 leaves no room for a region, so no frame is drawn.
+    desktop.click(x0 + VIEW_START_X_FIELD[0] + 15, y0 + VIEW_START_X_FIELD[1] + 10)
+    desktop.key("ctrl+a")
+    desktop.type_text("59")
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+
+    desktop.focus(editor)
+    origin = find_view_canvas(desktop, editor, out_dir)
+
+    def cell_centre(x, y):
+        return origin[0] + 16 * x + 8, origin[1] + 16 * y + 8
+
+    view_canvas_shows(desktop, converter, origin, {}, folder, out_dir, "screen-edit-empty")
+    line = {(TYPED_AT[0] + i, TYPED_AT[1]): code for i, code in enumerate(screen_codes(TYPED))}
+    desktop.move(*cell_centre(*TYPED_AT))
+    desktop.key("t")
+    desktop.type_text(TYPED)
+    desktop.key("Escape")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-typed")
+
+    # Undo from the Edit menu (opened from File with Right twice: Undo is its first item).
+    choose_from_menu(desktop, program, file_menu, "Right", "Right")
+    view_canvas_shows(desktop, converter, origin, {}, folder, out_dir, "screen-edit-undone")
+    desktop.focus(editor)
+    desktop.key("ctrl+y")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-redone")
+
+    word = 5  # "HELLO"
+    desktop.key_down("shift")
+    try:
+        desktop.drag([cell_centre(*TYPED_AT), cell_centre(TYPED_AT[0] + word - 1, TYPED_AT[1])])
+    finally:
+        desktop.key_up("shift")
+    desktop.key("ctrl+c")
+    desktop.move(*cell_centre(4, 5))
+    desktop.key("ctrl+v", "Escape")
+    pasted = dict(line)
+    pasted.update({(4 + i, 5): line[(TYPED_AT[0] + i, TYPED_AT[1])] for i in range(word)})
+    view_canvas_shows(desktop, converter, origin, pasted, folder, out_dir, "screen-edit-pasted")
+    desktop.key("ctrl+z")
+    view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-unpasted")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+
+
+# ---------------------------------------------------------------------------
+# A screen picture run at once: the import makes its cells the export frame
+
+def status_font_field(desktop, main, path):
+    """The inside of the main window's status bar field "Font: ...", from a screenshot."""
+    x, y, _, height = desktop.geometry(main.window)
+    left, width = STATUS_FONT_FIELD
+    return desktop.screenshot(path).crop((x + left, y + height - STATUS_BAR_HEIGHT, width,
+                                          STATUS_BAR_HEIGHT))
+
+
+def shown_by_the_6502(atari_screen, xex):
+    """What the program shows on the test 6502: rows of 320 register numbers (0 BAK)."""
+    done = subprocess.run([atari_screen, xex], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise DriverError(f"the program the emulator got does not run: {done.stderr.strip()}")
+    words = done.stdout.split()
+    width, height = int(words[1]), int(words[2])
+    values = [int(w) for w in words[4:]]
+    return [values[y * width:(y + 1) * width] for y in range(height)]
+
+
+def imported_picture_runs_at_once(desktop, main, program, converter, atari_screen, out_dir,
+                                  folder, emulator_folder):
+    """A 320 x 192 picture (40 x 24 cells of default-font letters, inverse ones among them)
+    through "Import Screen Picture..." and Yes, then F9 and nothing else: the program the
+    emulator gets shows the picture on the test 6502, pixel for pixel, and the status bar
+    names the slot's font after the picture. Returns the status bar's font field."""
+    cells = {(x, y): 33 + (3 * x + 5 * y) % 58 for x in range(40) for y in range(24)}
+    cells.update({(x, y): 161 + (x + y) % 26 for x in range(0, 40, 7) for y in range(24)})
+    ved = os.path.join(folder, "letters.ved")
+    with open(ved, "wb") as f:
+        f.write(view_file(cells))
+    picture = os.path.join(folder, "title.png")
+    convert(converter, ved, "--region", "0,0,40,24", "-f", "png", "-o", picture)
+    before = status_font_field(desktop, main, os.path.join(out_dir, "title-before.png"))
+
+    desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+    editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=15, process=program)
+    ex, ey, _, _ = desktop.geometry(editor)
+    choose_from_menu(desktop, program, (ex + 15, ey + 9), "Up", "Up")  # "Import Screen..."
+    type_into_dialog(desktop, program, SCREEN_IMPORT_TITLE, picture, out_dir,
+                     "title-import-dialog")
+    question = desktop.wait_window(SCREEN_QUESTION_TITLE, timeout=15, process=program)
+    desktop.focus(question)
+    desktop.key("alt+y")
+    desktop.wait_gone(question, timeout=5)
+
+    copy = os.path.join(emulator_folder, "copy.xex")
+    if os.path.exists(copy):
+        os.remove(copy)
+    desktop.focus(editor)
+    desktop.key("F9")
+    try:
+        xdriver.wait_until(lambda: os.path.exists(copy), 10, what="the emulator's copy")
+    except DriverError:
+        desktop.screenshot(os.path.join(out_dir, "title-run-missing.png"))
+        raise DriverError("F9 after the import started no emulator; see title-run-missing.png")
+    shown = shown_by_the_6502(atari_screen, copy)
+    image = xdriver.read_picture(picture)
+    counts = {}
+    for y in range(image.height):
+        for x in range(image.width):
+            counts[image.pixel(x, y)] = counts.get(image.pixel(x, y), 0) + 1
+    background = max(counts, key=counts.get)
+    for y in range(192):
+        for x in range(320):
+            if (shown[y][x] != 0) != (image.pixel(x, y) != background):
+                raise DriverError(f"the Atari shows register {shown[y][x]} at ({x}, {y}), the "
+                                  f"picture {image.pixel(x, y)} on {background}")
+    after = status_font_field(desktop, main, os.path.join(out_dir, "title-imported.png"))
+    if after.data == before.data:
+        raise DriverError("the status bar's font field did not change; see title-imported.png")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+    return after
+
+
+def status_bar_reads_title_fnt(desktop, binary, out_dir, folder, imported):
+    """The program started on a font named title.fnt shows the same font field as the one
+    after the import: "Font: title.fnt"."""
+    font = os.path.join(folder, "title.fnt")
+    with open(font, "wb") as f:
+        f.write(bytes(1024))
+    program = desktop.launch([binary, font], os.path.join(out_dir, "title-output.txt"),
+                             cwd=out_dir)
+    try:
+        main, _ = start_and_find_main_window(desktop, program, out_dir)
+        shown = status_font_field(desktop, main, os.path.join(out_dir, "title-loaded.png"))
+        if shown.data != imported.data:
+            raise DriverError("the font field after the import is not that of title.fnt; see "
+                              "title-imported.png and title-loaded.png")
+        desktop.close_window(main.window)
+        answer_exit_question_yes(desktop, program, out_dir)
+        expect_exit_status_zero(program)
+    finally:
+        if program.poll() is None:
+            xdriver.stop_process(program)
+
+
 def answer_exit_question_yes(desktop, program, out_dir):
     """Closes the main window through its close box and answers Yes to "Exit..."."""
     box = desktop.wait_window(EXIT_TITLE, timeout=15, process=program)
@@ -910,11 +1152,12 @@ def expect_exit_status_zero(program, timeout=20):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
+    if len(argv) not in (2, 3, 4):
         print(__doc__)
         return 2
     binary = os.path.abspath(argv[1])
-    converter = os.path.abspath(argv[2]) if len(argv) == 3 else None
+    converter = os.path.abspath(argv[2]) if len(argv) >= 3 else None
+    atari_screen = os.path.abspath(argv[3]) if len(argv) == 4 else None
     if not os.access(binary, os.X_OK):
         print(f"FAIL: {binary} is not an executable program")
         return 1
@@ -927,6 +1170,7 @@ def main(argv):
 
     run = Run()
     server = desktop = program = set_folder = export_folder = emulator_folder = None
+    title_folder = title_field = None
     atari = False
     try:
         server = run.essential("start Xvfb", xdriver.start_xvfb)
@@ -983,6 +1227,10 @@ def main(argv):
 
         if converter is not None:
             export_folder = tempfile.mkdtemp(prefix="gw-e2e-export-")
+            run.check("the view editor types a line, undoes and redoes it, and copies and "
+                      "pastes a rectangle, as the converter draws the maps",
+                      view_editor_types_undoes_and_pastes, desktop, main_window, program,
+                      converter, out_dir, export_folder)
             run.check("\"Export As...\" saves the MADS text of a loaded font byte for byte as "
                       "glyphwright-convert writes it", export_matches_converter, desktop,
                       main_window, program, converter, out_dir, export_folder)
@@ -990,6 +1238,13 @@ def main(argv):
                                "xex writes, and F9 gives the emulator the same bytes",
                                atari_program_matches_converter, desktop, main_window, program,
                                converter, out_dir, export_folder, emulator_folder)
+            if atari and atari_screen is not None:
+                title_folder = tempfile.mkdtemp(prefix="gw-e2e-title-")
+                title_field = run.check(
+                    "a 320 x 192 picture imported runs at once with F9: the program the emulator "
+                    "gets shows it on the test 6502", imported_picture_runs_at_once, desktop,
+                    main_window, program, converter, atari_screen, out_dir, title_folder,
+                    emulator_folder)
             run.check("\"Import Screen Picture...\" gives the font, view and colours of the "
                       "converter's -f proj, and \"Save Screen Picture...\" writes what the "
                       "converter writes", screen_pictures_match_converter, desktop, main_window,
@@ -1004,6 +1259,10 @@ def main(argv):
                       temporary_program_is_gone, emulator_folder)
         run.check("without an emulator F9 shows what to install or set, and nothing else",
                   no_emulator_only_says_so, desktop, binary, out_dir)
+        if title_field is not None:
+            run.check("after the import the status bar reads \"Font: title.fnt\", as after "
+                      "opening title.fnt", status_bar_reads_title_fnt, desktop, binary, out_dir,
+                      title_folder, title_field)
     except DriverError:
         pass
     except Exception:
@@ -1027,6 +1286,8 @@ def main(argv):
             shutil.rmtree(export_folder, ignore_errors=True)
         if emulator_folder is not None:
             shutil.rmtree(emulator_folder, ignore_errors=True)
+        if title_folder is not None:
+            shutil.rmtree(title_folder, ignore_errors=True)
 
     if run.failed and os.path.exists(log_path):
         with open(log_path, errors="replace") as f:

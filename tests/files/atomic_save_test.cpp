@@ -144,6 +144,36 @@ TEST_F(AtomicSave, NewFilesFollowTheUmask) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"empty.fnt", "new.fnt"}));
 }
 
+// A private save makes the file 0600 whatever the umask or the old mode, and replaces only a
+// plain file of its own: a link, a pipe or another user's file stays as it is.
+TEST_F(AtomicSave, APrivateSaveIsTheOwnersAloneAndFollowsNoLink) {
+  WriteRaw(Path("old"), Pattern(5, 1), 0644);
+  WriteRaw(Path("target"), Pattern(5, 2), 0644);
+  ASSERT_EQ(::symlink("target", Path("link").c_str()), 0);
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  WriteRaw(Path("theirs"), Pattern(5, 3), 0666);
+  const bool theirs = ::chown(Path("theirs").c_str(), 54321, 54321) == 0;
+  const mode_t previous = ::umask(0);
+  const SaveResult made = SaveFileAtomically(Path("new"), Pattern(10, 3), SaveMode::Private);
+  const SaveResult replaced = SaveFileAtomically(Path("old"), Pattern(10, 4), SaveMode::Private);
+  ::umask(previous);
+  ASSERT_TRUE(made.ok) << made.reason;
+  ASSERT_TRUE(replaced.ok) << replaced.reason;
+  EXPECT_EQ(ModeOf(Path("new")), 0600u);
+  EXPECT_EQ(ModeOf(Path("old")), 0600u);
+  EXPECT_EQ(ReadRaw(Path("old")), Pattern(10, 4));
+
+  const auto before = Snapshot(dir);
+  EXPECT_FALSE(SaveFileAtomically(Path("link"), Pattern(10, 5), SaveMode::Private).ok);
+  EXPECT_FALSE(SaveFileAtomically(Path("fifo"), Pattern(10, 5), SaveMode::Private).ok);
+  if (theirs)
+    EXPECT_FALSE(SaveFileAtomically(Path("theirs"), Pattern(10, 5), SaveMode::Private).ok);
+  EXPECT_EQ(Snapshot(dir), before);
+  const char* ci = std::getenv("CI");
+  if (!theirs && ci && std::string(ci) == "true")
+    ADD_FAILURE() << "no file of another user can be made here, so that case went untested";
+}
+
 // The temporary file's name must fit where the target's name just fits, and a bare name
 // saves into the working folder.
 TEST_F(AtomicSave, LongestNameAndBareNameSave) {

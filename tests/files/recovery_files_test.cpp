@@ -65,7 +65,7 @@ TEST(RecoveryFolder, FromTheStateHomeOrTheHome) {
 
 TEST_F(RecoveryFiles, TheFolderAndThoseAboveAreMadePrivate) {
   const mode_t mask = ::umask(0277);  // would leave even the owner unable to write
-  const bool made = MakePrivateFolder(Path("a/b/glyphwright"));
+  const bool made = static_cast<bool>(MakePrivateFolder(Path("a/b/glyphwright")));
   ::umask(mask);
   ASSERT_TRUE(made);
   for (const char* folder : {"a", "a/b", "a/b/glyphwright"}) {

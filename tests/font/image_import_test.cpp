@@ -50,7 +50,7 @@ struct ImportImage : FileTestApp {
   }
 };
 
-TEST_F(ImportImage, YesReplacesTheCurrentSlotsFontAndKeepsItsNames) {
+TEST_F(ImportImage, YesReplacesTheCurrentSlotsFontAndNamesItAfterThePicture) {
   Write(Path("sheet.bmp"), SheetFile(false));
   Answer(Path("sheet.bmp"));
   dialogs.answers = {true};
@@ -67,8 +67,9 @@ TEST_F(ImportImage, YesReplacesTheCurrentSlotsFontAndKeepsItsNames) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Packed(3) == font);
   EXPECT_TRUE(Packed(4) == slot4);
-  EXPECT_EQ(st.fontNames[3].shortName, "game.fnt");
-  EXPECT_EQ(st.fontNames[3].path, "/fonts/game.fnt");
+  EXPECT_EQ(st.fontNames[3].shortName, "sheet.fnt");
+  EXPECT_EQ(st.fontNames[3].path, Path("sheet.fnt"));
+  EXPECT_EQ(gui.StatusText(st.mainWindow, mw::kFontField), "Font: sheet.fnt");
   EXPECT_EQ(st.undoCount, 0);
   EXPECT_GT(gui.W(st.mainWindow, mw::kOverview).drawn, drawnBefore);
   EXPECT_EQ(st.clickSkip, 2);

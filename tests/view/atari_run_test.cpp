@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "colour/colour_panel.h"
 #include "formats/atari_program.h"
@@ -24,10 +30,11 @@ namespace fs = std::filesystem;
 // back afterwards.
 class Environment {
  public:
-  Environment() : path(Get("PATH")), emulator(Get(kEmulatorVariable)) {}
+  Environment() : path(Get("PATH")), emulator(Get(kEmulatorVariable)), temporary(Get("TMPDIR")) {}
   ~Environment() {
     Set("PATH", path);
     Set(kEmulatorVariable, emulator);
+    Set("TMPDIR", temporary);
   }
   static void Set(const char* name, const std::optional<std::string>& value) {
     if (value)
@@ -41,7 +48,7 @@ class Environment {
     const char* v = std::getenv(name);
     return v ? std::optional<std::string>(v) : std::nullopt;
   }
-  std::optional<std::string> path, emulator;
+  std::optional<std::string> path, emulator, temporary;
 };
 
 struct AtariRun : testing::ViewApp {
@@ -201,9 +208,16 @@ TEST_F(AtariRun, AnEmulatorThatCannotStartIsReported) {
       {"emu 'open",
        "Error!: GLYPHWRIGHT_EMULATOR ends inside quotes or after a lone "
        "backslash:\nemu 'open"},
+      // A long command is quoted by its first 200 characters, so that the box fits a screen.
+      {std::string(100000, 'e') + " 'open",
+       "Error!: GLYPHWRIGHT_EMULATOR ends inside quotes or after a lone "
+       "backslash:\n" +
+           std::string(200, 'e') + "..."},
+      {std::string(300, 'n'), "Error!: The emulator \"" + std::string(200, 'n') +
+                                  "...\" that GLYPHWRIGHT_EMULATOR names is not on PATH."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(c.command.substr(0, 40));
     dialogs.asked.clear();
     Environment::Set(kEmulatorVariable, c.command);
     EditorMenu(ve::kRunEmulatorItem);
@@ -234,6 +248,62 @@ TEST_F(AtariRun, TheToolkitStartsTheWordsOnceWithTheProgramLast) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Error!: The emulator " + script +
                                                  " could not be started:\n"
                                                  "Resource temporarily unavailable"});
+}
+
+// Folders of run files in TMPDIR: a later start removes those of stopped runs, and leaves those
+// a running program holds, those that may be about to be held, and anything not a run's own.
+TEST_F(AtariRun, ALaterStartRemovesTheRunFoldersOfStoppedRunsOnly) {
+  const fs::path base = dir / "tmp";
+  fs::create_directory(base);
+  Environment::Set("TMPDIR", base.string());
+  const auto folder = [&](const std::string& name, std::vector<std::string> files,
+                          std::time_t age = 0) {
+    fs::create_directory(base / name);
+    for (const std::string& f : files) Write((base / name / f).string(), {'x'});
+    if (age) {
+      const std::time_t when = std::time(nullptr) - age;
+      const timespec times[2] = {{when, 0}, {when, 0}};
+      ::utimensat(AT_FDCWD, (base / name).c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+  };
+  folder("glyphwright-stoppd", {".held", "run-1.xex", "run-2.xex"});
+  folder("glyphwright-runnin", {".held", "run-1.xex"});
+  folder("glyphwright-oldone", {"run-1.xex"}, 120);
+  folder("glyphwright-newone", {"run-1.xex"});
+  folder("glyphwright-others", {".held", "notes.txt"}, 120);
+  folder("glyphwright-longer-name", {".held"}, 120);
+  folder("target", {".held"}, 120);
+  fs::create_directory_symlink(base / "target", base / "glyphwright-linked");
+  // Another program that runs holds its folder.
+  const int running = ::open((base / "glyphwright-runnin" / ".held").c_str(), O_RDONLY);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+  RemoveLeftRunFolders();
+  ::close(running);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(base)) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"glyphwright-linked", "glyphwright-longer-name",
+                                            "glyphwright-newone", "glyphwright-others",
+                                            "glyphwright-runnin", "target"}));
+  EXPECT_TRUE(fs::exists(base / "target" / ".held"));
+
+  // This program's own run holds its folder from the first run on, and a start meanwhile
+  // leaves it.
+  Environment::Set(kEmulatorVariable, Emulator("emu.sh"));
+  EditorMenu(ve::kRunEmulatorItem);
+  ASSERT_TRUE(Copied());
+  const std::string args = [&] {
+    std::ifstream in(Path("args.txt"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const fs::path run = fs::path(args.substr(0, args.size() - 1)).parent_path();
+  // The run folder is made once a process, so an earlier test of this one may have made it.
+  if (run.parent_path() != base) GTEST_SKIP() << "the run folder was made before: " << run;
+  EXPECT_TRUE(fs::exists(run / ".held"));
+  RemoveLeftRunFolders();
+  EXPECT_TRUE(fs::exists(run));
 }
 
 }  // namespace

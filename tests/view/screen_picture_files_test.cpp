@@ -118,7 +118,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   EXPECT_EQ(dialogs.asked[0].title, "Import screen picture (.png, .bmp)");
   EXPECT_EQ(dialogs.asked[0].text, "Image (*.png;*.bmp)|*.png;*.bmp|All files (*.*)|*.*");
   EXPECT_EQ(Questions(), std::vector<std::string>{"Import Screen Picture...: Replace font 3, the "
-                                                  "view and the colours with the picture?"});
+                                                  "view and the colours with the picture?\n(Undo "
+                                                  "in the View Editor takes back only the view.)"});
   RawFont expected{};
   expected[3] = 0x1B;
   EXPECT_TRUE(Packed(3) == expected);
@@ -137,6 +138,47 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   EXPECT_EQ(ViewCanvas().ReadPixel(16 * 1 + 4, 2 * 3), AtariColour(0x18));  // PF0 in cell 1
 }
 
+// After a Yes the picture's cells are the export region from 0, 0, as far as a region reaches,
+// shown in the export window while it is open, and the slot's font is named after the picture
+// in the status bar, as after a load.
+TEST_F(ScreenFiles, ImportMakesThePicturesCellsTheRegionAndNamesTheFontAfterIt) {
+  const struct {
+    int columns, rows;
+    const char* file;
+    ExportRegion region;
+    const char* font;
+  } cases[] = {
+      {40, 24, "title.png", {0, 0, 40, 24}, "title.fnt"},
+      {40, 25, "tall.screen.PNG", {0, 0, 40, 25}, "tall.screen.fnt"},
+      {60, 40, "whole", {0, 0, 59, 39}, "whole.fnt"},
+      {3, 1, "small.bmp", {0, 0, 3, 1}, "small.fnt"},
+  };
+  EditorMenu(ve::kExportItem);
+  ASSERT_NE(Export(), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Screen screen;
+    screen.colours = st.colours;
+    screen.font[8 + 2] = 0x81;
+    for (int y = 0; y < c.rows; ++y)
+      for (int x = 0; x < c.columns; ++x) screen.view.At(x, y) = (x + y) % 2;
+    Write(Path(c.file), EncodeScreenPicture(screen, ModeOf(DisplayMode::Font),
+                                            {0, 0, c.columns, c.rows}, 1, PictureKind::Png));
+    Answer(Path(c.file));
+    dialogs.answers = {true};
+    EditorMenu(ve::kImportScreenItem);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(st.exportRegion, c.region);
+    EXPECT_EQ(gui.Text(Export(), vx::kWidthField), std::to_string(c.region.width));
+    EXPECT_EQ(gui.Text(Export(), vx::kHeightField), std::to_string(c.region.height));
+    EXPECT_EQ(gui.Selected(Export(), vx::kHeightUpDown), c.region.height);
+    EXPECT_EQ(gui.Text(Export(), vx::kStartXField), "0");
+    EXPECT_EQ(st.fontNames[3].shortName, c.font);
+    EXPECT_EQ(st.fontNames[3].path, Path(c.font));
+    EXPECT_EQ(gui.StatusText(st.mainWindow, mw::kFontField), std::string("Font: ") + c.font);
+  }
+}
+
 // No, a cancelled dialog, an unreadable file and a picture that is no screen change nothing;
 // the last is refused with its reason and without the question.
 TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
@@ -152,6 +194,8 @@ TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
       EXPECT_EQ(st.colours[reg].display, before.colours[reg].display);
     }
     EXPECT_EQ(st.slotColours[3], before.slotColours[3]);
+    EXPECT_EQ(st.exportRegion, before.exportRegion);
+    EXPECT_EQ(st.fontNames[3].shortName, before.fontNames[3].shortName);
   };
 
   Answer(Path("title.png"));

@@ -73,10 +73,14 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
                        "Screen Picture...; 10011 Import Screen Picture...; 10003 Exit;",
                        "Options: 10004 Clear; 10008 Fill char; 10005 Grid On/Off; 10006 Set "
                        "draw; 10007 Always On Top;",
+                       "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
+                       "Selection; 10025 Type Text\tT;",
                    }));
-  ASSERT_EQ(w.desc.shortcuts.size(), 1u);
-  EXPECT_EQ(w.desc.shortcuts[0].keys, "F9");
-  EXPECT_EQ(w.desc.shortcuts[0].menuId, ve::kRunEmulatorItem);
+  std::vector<std::string> shortcuts;
+  for (const ui::Shortcut& s : w.desc.shortcuts)
+    shortcuts.push_back(s.keys + " " + std::to_string(s.menuId));
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"F9 10010", "Ctrl+Z 10022", "Ctrl+Y 10023",
+                                                 "Ctrl+Shift+Z 10023"}));
   EXPECT_GE(ViewDrawn(), 1);
   EXPECT_EQ(ViewCanvas().Width(), 512);
   EXPECT_EQ(ViewCanvas().ReadPixel(100, 100), Rgb(0, 0, 0));

@@ -21,6 +21,14 @@ int ButtonBits(Qt::MouseButtons buttons) {
   return bits;
 }
 
+int ModifierBits(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= kShiftKey;
+  if (modifiers & Qt::ControlModifier) bits |= kCtrlKey;
+  if (modifiers & Qt::AltModifier) bits |= kAltKey;
+  return bits;
+}
+
 CanvasWidget::CanvasWidget(int id, unsigned flags, QWidget* parent, EventSink sink)
     : QWidget(parent),
       id(id),
@@ -121,6 +129,7 @@ void CanvasWidget::Report(EventKind kind, QMouseEvent* event) {
   e.x = static_cast<int>(std::floor(p.x())) - border;
   e.y = static_cast<int>(std::floor(p.y())) - border;
   e.buttons = ButtonBits(event->buttons());
+  e.modifiers = ModifierBits(event->modifiers());
   // The handler may ask Mouse() while it handles this event; it sees the event's values.
   const bool outer = !inEvent;
   inEvent = true;

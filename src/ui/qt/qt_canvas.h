@@ -59,5 +59,7 @@ class CanvasWidget : public QWidget {
 
 // Qt's mouse buttons as the program's bit set.
 int ButtonBits(Qt::MouseButtons buttons);
+// The Modifiers bits of the keyboard modifiers.
+int ModifierBits(Qt::KeyboardModifiers modifiers);
 
 }  // namespace gw::ui::detail

@@ -140,6 +140,14 @@ void QtGui::SetEnabled(WindowId window, int widget, bool enabled) {
   if (const WidgetRec* w = FindWidget(window, widget)) w->widget->setEnabled(enabled);
 }
 
+void QtGui::SetMenuEnabled(WindowId window, int menuId, bool enabled) {
+  if (auto* w = QtWindow(window)) w->SetMenuEnabled(menuId, enabled);
+}
+
+void QtGui::FocusWidget(WindowId window, int widget) {
+  if (const WidgetRec* w = FindWidget(window, widget)) w->widget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtGui::SetBackground(WindowId window, int widget, Colour colour) {
   if (const WidgetRec* w = FindWidget(window, widget)) detail::SetWidgetBackground(*w, colour);
 }

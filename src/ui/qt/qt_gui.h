@@ -52,6 +52,8 @@ class QtGui : public Gui {
   int Selected(WindowId window, int widget) const override;
   void AddItem(WindowId window, int widget, std::string_view text) override;
   void SetEnabled(WindowId window, int widget, bool enabled) override;
+  void SetMenuEnabled(WindowId window, int menuId, bool enabled) override;
+  void FocusWidget(WindowId window, int widget) override;
   void SetBackground(WindowId window, int widget, Colour colour) override;
   void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) override;
   void SetStatusText(WindowId window, int field, std::string_view text) override;

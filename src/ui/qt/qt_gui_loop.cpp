@@ -11,6 +11,24 @@
 
 namespace gw::ui {
 
+static_assert(key::kEscape == Qt::Key_Escape && key::kBackspace == Qt::Key_Backspace &&
+              key::kReturn == Qt::Key_Return && key::kEnter == Qt::Key_Enter &&
+              key::kDelete == Qt::Key_Delete && key::kLeft == Qt::Key_Left &&
+              key::kUp == Qt::Key_Up && key::kRight == Qt::Key_Right &&
+              key::kDown == Qt::Key_Down);
+
+namespace {
+
+// The one printable character a key press types, or 0 (control characters, several at once).
+char32_t TypedCharacter(const QKeyEvent& key) {
+  const QList<uint> text = key.text().toUcs4();
+  if (text.size() != 1) return 0;
+  const char32_t c = text.front();
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) ? 0 : c;
+}
+
+}  // namespace
+
 // Sees every key press and release of the application before its widget does, and reports
 // those of our windows as KeyDown and KeyUp of that window. It never takes the key away.
 class QtGui::KeyFilter : public QObject {
@@ -40,6 +58,8 @@ class QtGui::KeyFilter : public QObject {
     e.window = window;
     e.kind = type == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
     e.key = key->key();
+    e.modifiers = detail::ModifierBits(key->modifiers());
+    e.text = TypedCharacter(*key);
     gui.Deliver(e);
     return false;
   }

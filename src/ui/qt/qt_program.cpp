@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFont>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "ui/qt/qt_dialogs.h"
 #include "ui/qt/qt_gui.h"
 #include "ui/qt/qt_process_starter.h"
@@ -23,6 +27,52 @@ void StyleApplication(QApplication& app) {
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
   app.setFont(font);
+}
+
+namespace {
+
+// The options of QGuiApplication, QApplication and the X11 and Wayland platforms, which Qt also
+// takes with two dashes and, with a value, as -option=value.
+constexpr std::string_view kValueOptions[] = {"platform",        "platformpluginpath",
+                                              "platformtheme",   "plugin",
+                                              "qwindowgeometry", "geometry",
+                                              "qwindowtitle",    "title",
+                                              "qwindowicon",     "icon",
+                                              "display",         "name",
+                                              "session",         "style",
+                                              "stylesheet",      "visual",
+                                              "qmljsdebugger",   "cmap",
+                                              "ncols",           "im",
+                                              "inputstyle"};
+constexpr std::string_view kFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                             "sync",    "testability", "qdevel"};
+
+template <std::size_t N>
+bool Listed(const std::string_view (&list)[N], std::string_view name) {
+  return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+}  // namespace
+
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      kept.push_back(args[i]);
+      continue;
+    }
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    if (Listed(kFlagOptions, name)) continue;
+    if (Listed(kValueOptions, name)) {
+      if (equals == std::string_view::npos) ++i;  // its value
+      continue;
+    }
+    kept.push_back(args[i]);
+  }
+  return kept;
 }
 
 int RunWithQt(int argc, char** argv, const QtProgram& program) {

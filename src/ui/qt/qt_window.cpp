@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QAction>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -116,6 +117,7 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // The text after a tab is shown at the right; the key itself is a QShortcut, so the
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
+      actions[item.id] = action;
       connect(action, &QAction::triggered, this, [this, id = item.id] { sink(MenuEvent(id)); });
     }
   }
@@ -165,6 +167,11 @@ void WindowWidget::Place(const WindowDesc& desc) {
     move(at);
   }
   layout()->activate();
+}
+
+void WindowWidget::SetMenuEnabled(int id, bool enabled) {
+  const auto it = actions.find(id);
+  if (it != actions.end()) it->second->setEnabled(enabled);
 }
 
 void WindowWidget::SetStayOnTop(bool onTop) {

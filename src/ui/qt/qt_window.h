@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  void SetMenuEnabled(int id, bool enabled);
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).
   void SetDropGate(std::function<bool()> gate) { dropGate = std::move(gate); }
@@ -76,6 +78,7 @@ class WindowWidget : public QMainWindow {
   std::function<bool()> dropGate;
   ContentWidget* content = nullptr;
   std::vector<QLabel*> status;
+  std::map<int, QAction*> actions;  // menu items by their id
   QSize reported;  // the inner size last reported, so layout passes raise no Resize
 };
 

@@ -37,6 +37,12 @@ class FakeGui : public Gui {
     std::vector<std::string> status;
     std::map<int, Widget> widgets;
     std::map<int, int> timers;  // number -> milliseconds
+    std::map<int, bool> menuEnabled;  // menu items set by SetMenuEnabled; others are enabled
+    int focused = 0;                  // the widget FocusWidget gave the keyboard
+    bool MenuEnabled(int id) const {
+      const auto it = menuEnabled.find(id);
+      return it == menuEnabled.end() || it->second;
+    }
   };
 
   WindowId OpenWindow(const WindowDesc& desc) override;
@@ -56,6 +62,10 @@ class FakeGui : public Gui {
   int Selected(WindowId window, int widget) const override;
   void AddItem(WindowId window, int widget, std::string_view text) override;
   void SetEnabled(WindowId window, int widget, bool enabled) override;
+  void SetMenuEnabled(WindowId window, int menuId, bool enabled) override {
+    Win(window).menuEnabled[menuId] = enabled;
+  }
+  void FocusWidget(WindowId window, int widget) override { Win(window).focused = widget; }
   void SetBackground(WindowId window, int widget, Colour colour) override;
   void SetStatusText(WindowId window, int field, std::string_view text) override;
   std::string StatusText(WindowId window, int field) const override;
