@@ -38,7 +38,7 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryClaim& claim) {
   if (!sideBytes) return std::nullopt;
   std::optional<RecoverySide> side = DecodeRecoverySide(*sideBytes);
   if (!side) return std::nullopt;
-  const auto bytes = ReadFileStart(claim.ProjectPath(side->projectCopy), kProjectMaxSize + 1);
+  const auto bytes = ReadFileStart(claim.ProjectPath(side->projectCopy), kProjectReadSize + 1);
   if (!bytes || bytes->size() != side->projectSize || RecoveryHash(*bytes) != side->projectHash)
     return std::nullopt;
   std::optional<Project> project = DecodeProject(*bytes);
@@ -89,6 +89,7 @@ void Restore(App& app, const LeftCopy& copy) {
   if (side.currentSlot != st.currentSlot) SelectSlot(app, side.currentSlot);
   // The mode button's own change, so that the button and the mouse buttons' registers follow.
   if (side.displayMode != st.displayMode) ChangeDisplayMode(app);
+  st.screenMode = side.screenMode;
   RefreshColourPanel(app);
   const std::string name = FileNamePart(side.projectPath, kFolderSeparator);
   app.gui.SetStatusText(
@@ -106,6 +107,7 @@ RecoverySide SideOf(const AppState& st) {
   RecoverySide side;
   side.currentSlot = st.currentSlot;
   side.displayMode = st.displayMode;
+  side.screenMode = st.screenMode;
   side.exportRegion = st.exportRegion;
   side.projectPath = st.projectPath.empty() ? st.restoredProjectPath : st.projectPath;
   for (int s = 1; s <= kSlots; ++s) side.fontPaths[s] = st.fontNames[s].path;

@@ -34,9 +34,10 @@ ui::Reply RouteEvent(App& app, const ui::Event& e) {
   AppState& st = app.st;
   if (e.window == st.mainWindow) return MainDispatch(app, e);
   ToolHandler* tools[] = {&app.setsViewerHandler, &app.viewEditorHandler, &app.viewExportHandler,
-                          &app.dualViewerHandler};
-  ui::WindowId* windows[] = {&st.setsViewer, &st.viewEditor, &st.viewExport, &st.dualViewer};
-  for (int i = 0; i < 4; ++i) {
+                          &app.dualViewerHandler, &app.atariPreviewHandler};
+  ui::WindowId* windows[] = {&st.setsViewer, &st.viewEditor, &st.viewExport, &st.dualViewer,
+                             &st.atariPreview};
+  for (int i = 0; i < 5; ++i) {
     if (*windows[i] == 0 || e.window != *windows[i]) continue;
     if (*tools[i] && (*tools[i])(app, e) == ui::Reply::Close) {
       // The handler has set its own open flag back; the window it had is closed here.

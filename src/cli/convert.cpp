@@ -51,7 +51,10 @@ struct Format {
   std::optional<ExportRegion> defaultRegion = std::nullopt;
   // Why the options ask for what the format cannot make, told before any file is read; empty
   // when it can.
-  std::string (*refuse)(const Options& o) = nullptr;
+  // The mode is the one the options name, or before the input is read the display mode's.
+  std::string (*refuse)(const Options& o, const AnticMode& mode) = nullptr;
+  // The region without --region is the screen of the mode the view is written in.
+  bool screenRegion = false;
 };
 
 // The packed font of the current slot, as every save of font data packs it first.
@@ -81,14 +84,14 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // The cells of the region as the view editor shows them, at the scale in the display mode, as
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ModeOf(o.mode), o.region, o.scale,
+  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ScreenModeOf(o, st.screenMode), o.region, o.scale,
                                     kind == 0 ? PictureKind::Bmp : PictureKind::Png);
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
 
 std::optional<Bytes> ViewFile(const AppState& st, const Options&, int) {
-  return EncodeViewFile(st.view);
+  return EncodeViewFile(st.view, st.screenMode);
 }
 
 std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {
@@ -116,21 +119,29 @@ std::optional<Bytes> ViewBin(const AppState& st, const Options& o, int) {
 }
 
 std::optional<Bytes> AtariXex(const AppState& st, const Options& o, int) {
-  AtariProgram program =
-      EncodeAtariProgram(CurrentFont(st), st.view, o.region, ModeOf(o.mode), st.colours);
+  const Result<Bytes> program = EncodeAtariProgram(CurrentFont(st), st.view, o.region,
+                                                   ScreenModeOf(o, st.screenMode), st.colours);
   if (!program) return std::nullopt;
-  return *std::move(program);
+  return *program;
 }
 
 // An Atari screen holds less than the map.
-std::string AtariXexRefusal(const Options& o) {
-  return AtariRegionRefusal(o.region);
+std::string AtariXexRefusal(const Options& o, const AnticMode& mode) {
+  return AtariRegionRefusal(o.region, mode);
+}
+
+// A font sheet is drawn in a display mode; the other ANTIC modes are of screens only.
+std::string SheetModeRefusal(const Options& o, const AnticMode&) {
+  if (o.modeAntic == 0 || o.modeAntic == ModeOf(o.mode).antic) return "";
+  return "--mode antic" + std::to_string(o.modeAntic) +
+         " is a mode of screens; a font sheet is drawn in font or gfx";
 }
 
 // Without --region, xex of a screen picture shows the picture's cells, which fill the map from
 // its corner, every other cell empty: a picture larger than the Atari screen is refused rather
 // than cut.
-std::string ScreenPictureRefusal(const Options& o, const Format& f, const ViewMap& view) {
+std::string ScreenPictureRefusal(const Options& o, const Format& f, const ViewMap& view,
+                                 const AnticMode& mode) {
   if (f.encode != AtariXex || (o.given & kRegion) || !(o.given & kScreen)) return "";
   int columns = 0, rows = 0;
   for (int y = 0; y < kViewRows; ++y)
@@ -139,15 +150,21 @@ std::string ScreenPictureRefusal(const Options& o, const Format& f, const ViewMa
         columns = std::max(columns, x + 1);
         rows = std::max(rows, y + 1);
       }
-  if (columns <= kAtariColumns && rows <= kAtariRows) return "";
-  return "An Atari screen holds " + std::to_string(kAtariColumns) + " x " +
-         std::to_string(kAtariRows) + " cells; the picture is " + std::to_string(columns) + " x " +
-         std::to_string(rows);
+  if (columns <= mode.columns && rows <= ScreenRows(mode)) return "";
+  const std::string screen =
+      mode.columns == kAtariColumns && ScreenRows(mode) == kAtariRows
+          ? std::string("An Atari screen holds ")
+          : "An Atari screen in ANTIC " + std::to_string(mode.antic) + " holds ";
+  return screen + std::to_string(mode.columns) + " x " + std::to_string(ScreenRows(mode)) +
+         " cells; the picture is " + std::to_string(columns) + " x " + std::to_string(rows);
 }
 
 // Without --region, a screen picture is of the whole map, and xex of the Atari screen's worth
-// from the map's corner.
+// from the map's corner, as large as the screen of its mode.
 constexpr ExportRegion kAtariScreen{0, 0, kAtariColumns, kAtariRows};
+ExportRegion ScreenRegion(const AnticMode& mode) {
+  return {0, 0, mode.columns, ScreenRows(mode)};
+}
 
 constexpr unsigned kTextOptions = kSlot;
 constexpr unsigned kLabelOptions = kSlot | kName;
@@ -158,9 +175,10 @@ constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | k
 
 // The formats besides the source targets, in the order --help lists them after those.
 const Format kFormats[] = {
-    {"png", ".png", Data::Font, kPictureOptions, 1, "the font sheet as a PNG picture", Picture},
+    {"png", ".png", Data::Font, kPictureOptions, 1, "the font sheet as a PNG picture", Picture,
+     std::nullopt, SheetModeRefusal},
     {"bmp", ".bmp", Data::Font, kPictureOptions, 0, "the font sheet as a 24-bit BMP picture",
-     Picture},
+     Picture, std::nullopt, SheetModeRefusal},
     {"png", ".png", Data::View, kScreenOptions, 1, "a view region as a screen PNG picture",
      ScreenPicture, kWholeMap},
     {"bmp", ".bmp", Data::View, kScreenOptions, 0, "a view region as a screen BMP picture",
@@ -172,7 +190,7 @@ const Format kFormats[] = {
     // --font is taken as for bin, so one command line serves both forms; codes need no font.
     {"char", ".char", Data::View, kViewOptions, 0, "the glyph codes of a view region", ViewChars},
     {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
-     "an Atari program showing a view region", AtariXex, kAtariScreen, AtariXexRefusal},
+     "an Atari program showing a view region", AtariXex, kAtariScreen, AtariXexRefusal, true},
     {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, kWholeMap},
     {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
     {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
@@ -314,17 +332,22 @@ std::string HelpText() {
       "                       a word the format's tool keeps for itself)\n"
       "  --scale 1-4          the scale of a picture written (default 1); a picture\n"
       "                       read is of the scale its size gives\n"
-      "  --mode font|gfx      the display mode of a picture written or read, or of xex\n"
-      "                       (ANTIC mode 2 or 4) (default font)\n"
+      "  --mode MODE          font or gfx: the display mode of a picture written or\n"
+      "                       read, or of xex (ANTIC mode 2 or 4) (default font); or\n"
+      "                       antic2, antic4, antic5, antic6 or antic7: the ANTIC mode\n"
+      "                       of a screen picture or xex (font = antic2, gfx = antic4;\n"
+      "                       default the input's)\n"
       "  --colours FILE       the colours of a picture written or read, or of xex, from a\n"
       "                       .col file or a project (default: those of a project INPUT,\n"
       "                       else the editor's start-up colours)\n"
       "  --set N              the set 1-100 of a .bin from sets (default 1)\n"
       "  --region X,Y,W,H     the view region of bin, char, xex and a screen picture;\n"
-      "                       X + W below 60, Y + H below 40; xex at most 40 x 24 (its\n"
-      "                       default 0,0,40,24), a screen picture without it the whole\n"
-      "                       60 x 40 map. From a project, bin is of the view with it\n"
-      "                       and of a set without it\n"
+      "                       X + W below 60, Y + H below 40; xex at most the mode's\n"
+      "                       screen, 40 x 24 in antic2 and antic4, 40 x 12 in\n"
+      "                       antic5, 20 x 24 in antic6, 20 x 12 in antic7 (its\n"
+      "                       default the whole screen); a screen picture without it\n"
+      "                       the whole 60 x 40 map. From a project, bin is of the\n"
+      "                       view with it and of a set without it\n"
       "  --screen             a picture INPUT read as a screen: equal cells one glyph,\n"
       "                       the colours the registers (else a picture is a font sheet)\n"
       "  --font FILE          the font of a set or view .bin, of xex or of a screen\n"
@@ -385,8 +408,11 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
       return kExitUsage;
     }
     o.region = *format.defaultRegion;
+    if (format.screenRegion) o.region = ScreenRegion(ScreenModeOf(o, kAsDisplayMode));
   }
-  if (const std::string refused = format.refuse ? format.refuse(o) : ""; !refused.empty()) {
+  if (const std::string refused =
+          format.refuse ? format.refuse(o, ScreenModeOf(o, kAsDisplayMode)) : "";
+      !refused.empty()) {
     err << kProgramName << ": " << refused << "\n";
     return kExitFailed;
   }
@@ -403,7 +429,18 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << kProgramName << ": " << loaded.reason() << "\n";
     return kExitFailed;
   }
-  if (const std::string refused = ScreenPictureRefusal(o, format, st.view); !refused.empty()) {
+  // Without --mode the input's own screen mode may be another than the one checked above.
+  if (!(o.given & kMode) && st.screenMode != kAsDisplayMode) {
+    const AnticMode& mode = ScreenModeOf(o, st.screenMode);
+    if (format.screenRegion && !(o.given & kRegion)) o.region = ScreenRegion(mode);
+    if (const std::string refused = format.refuse ? format.refuse(o, mode) : ""; !refused.empty()) {
+      err << kProgramName << ": " << refused << "\n";
+      return kExitFailed;
+    }
+  }
+  if (const std::string refused =
+          ScreenPictureRefusal(o, format, st.view, ScreenModeOf(o, st.screenMode));
+      !refused.empty()) {
     err << kProgramName << ": " << refused << "\n";
     return kExitFailed;
   }

@@ -58,14 +58,18 @@ std::optional<ExportRegion> Region(std::string_view text) {
   return ExportRegion{n[0], n[1], n[2], n[3]};
 }
 
-// The words --mode takes, as a refusal lists them: "font or gfx".
+// The words --mode takes, as a refusal lists them: "font, gfx, antic2, ... or antic7".
 std::string ModeWords() {
-  std::string words;
-  for (int n = 0; n < kDisplayModes; ++n) {
-    if (n > 0) words += n + 1 < kDisplayModes ? ", " : " or ";
-    words += kAnticModes[static_cast<std::size_t>(n)].word;
+  std::vector<std::string> words;
+  for (int n = 0; n < kDisplayModes; ++n)
+    words.emplace_back(kAnticModes[static_cast<std::size_t>(n)].word);
+  for (const AnticMode& m : kAnticModes) words.push_back("antic" + std::to_string(m.antic));
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 < words.size() ? ", " : " or ";
+    text += words[i];
   }
-  return words;
+  return text;
 }
 
 // Stores one option's value; the message when the value does not do.
@@ -81,9 +85,11 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
     if (!n) return "--scale takes 1, 2, 3 or 4, not \"" + value + "\"";
     o.scale = *n;
   } else if (name == "--mode") {
-    const std::optional<DisplayMode> mode = DisplayModeOfWord(value);
-    if (!mode) return "--mode takes " + ModeWords() + ", not \"" + value + "\"";
-    o.mode = *mode;
+    const AnticMode* mode = AnticModeOfWord(value);
+    if (mode == nullptr) return "--mode takes " + ModeWords() + ", not \"" + value + "\"";
+    o.modeAntic = mode->antic;
+    for (int n = 0; n < kDisplayModes; ++n)
+      if (mode == &kAnticModes[static_cast<std::size_t>(n)]) o.mode = static_cast<DisplayMode>(n);
   } else if (name == "--colours") {
     o.colours = value;
   } else if (name == "--font") {
@@ -114,6 +120,16 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
 }
 
 }  // namespace
+
+const AnticMode& ScreenModeOf(const Options& o, ScreenMode input) {
+  if (const AnticMode* named = AnticModeOfNumber(o.modeAntic)) return *named;
+  return ShownMode(o.mode, input);
+}
+
+ScreenMode ScreenOf(const Options& o) {
+  if (o.modeAntic == 0 || o.modeAntic == ModeOf(o.mode).antic) return kAsDisplayMode;
+  return {o.modeAntic};
+}
 
 const char* OptionName(OptionBit bit) {
   if (bit == kScreen) return "--screen";

@@ -16,9 +16,10 @@ namespace gw::cli {
 struct Options {
   std::string input;
   std::string format;
-  std::optional<std::string> output;  // "-" is standard output
-  int scale = 1;                      // 1-4
-  DisplayMode mode = DisplayMode::Font;
+  std::optional<std::string> output;     // "-" is standard output
+  int scale = 1;                         // 1-4
+  DisplayMode mode = DisplayMode::Font;  // of a font sheet, and of a screen without --mode
+  int modeAntic = 0;    // the ANTIC mode --mode names (font 2, gfx 4), 0 without it
   std::string colours;  // a .col file or a project
   std::string font;     // a font file or a project
   std::string name;     // the label, checked to be one
@@ -46,6 +47,13 @@ constexpr unsigned kLastOption = kScreen;
 
 // The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);
+
+// The ANTIC mode a view is written or a screen read in: the one --mode names, else the state's
+// screen mode (a project's, a view's, a screen file's) over the display mode.
+const AnticMode& ScreenModeOf(const Options& o, ScreenMode input);
+// The screen mode --mode names over the display mode it names: as the display mode for font,
+// gfx, antic2 and antic4, or without --mode.
+ScreenMode ScreenOf(const Options& o);
 
 // Reads the arguments after the program's name. Options and their values may come in any
 // order around the one input; "--opt=value" and "--opt value" are the same. A value is

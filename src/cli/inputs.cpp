@@ -12,8 +12,7 @@ namespace {
 // under the file's name, a project with its slot --slot current, which brings that slot's
 // colours. A picture of a kind the converter does not read is refused rather than taken for
 // glyphs.
-Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
-                  const Options& o) {
+Result<void> Load(AppState& st, const std::string& path, const InputKind& kind, const Options& o) {
   const auto bytes = ReadFileStart(path, InputReadSize(kind.kind));
   if (!bytes) return Refuse(path + ": " + UnreadableReason(path));
   if (kind.kind == FileKind::Font)
@@ -21,7 +20,7 @@ Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
   const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes, {path, st.currentSlot, o.mode, st.colours});
+      DecodeInput(kind.kind, *bytes, {path, st.currentSlot, o.mode, st.colours, ScreenOf(o)});
   if (!change) return Refuse(path + ": " + change.reason());
   (*change)(st);
   if (kind.kind == FileKind::Project) {

@@ -70,6 +70,7 @@ struct App {
   ToolHandler viewEditorHandler;
   ToolHandler viewExportHandler;
   ToolHandler dualViewerHandler;
+  ToolHandler atariPreviewHandler;
   RedrawEntries redraw;
 };
 

@@ -60,6 +60,7 @@ struct AppState {
   int editedGlyph = 1;
   int selectedGlyph = 1;
   DisplayMode displayMode = DisplayMode::Font;
+  ScreenMode screenMode = kAsDisplayMode;  // the view's
   DrawMode drawMode = DrawMode::Normal;
   int setEditorGrid = kOn;
   int setPreviewGrid = kOn;
@@ -92,10 +93,16 @@ struct AppState {
   ui::WindowId viewEditor = 0;
   ui::WindowId viewExport = 0;
   ui::WindowId dualViewer = 0;
+  ui::WindowId atariPreview = 0;
   bool ViewEditorOpen() const { return viewEditor != 0; }
   bool SetsViewerOpen() const { return setsViewer != 0; }
   bool DualViewerOpen() const { return dualViewer != 0; }
 };
+
+// The ANTIC mode the view shows its cells in, as its screen mode and the display mode choose.
+inline const AnticMode& ShownMode(const AppState& st) {
+  return ShownMode(st.displayMode, st.screenMode);
+}
 
 // Copies the six display colours into the current font slot's entry of SlotColours.
 void StoreSlotColours(AppState& st);

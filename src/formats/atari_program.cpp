@@ -47,15 +47,16 @@ void Store(Bytes& out, int value, int address) {
   Word(out, address);
 }
 
-// 24 blank lines, 24 rows of the mode (the first loads the screen's address), and a jump back
-// to the start that waits for the vertical blank.
-void DisplayList(Bytes& out, int antic) {
+// 24 blank lines, the screen's rows of the mode (the first loads the screen's address), and a
+// jump back to the start that waits for the vertical blank.
+void DisplayList(Bytes& out, const AnticMode& mode) {
+  const auto antic = static_cast<std::uint8_t>(mode.antic);
   out.insert(out.end(), {0x70, 0x70, 0x70});
   out.push_back(static_cast<std::uint8_t>(0x40 | antic));
-  Word(out, kAtariScreenAddress);
-  out.insert(out.end(), kAtariRows - 1, static_cast<std::uint8_t>(antic));
+  Word(out, AtariScreenAddress(mode));
+  out.insert(out.end(), static_cast<std::size_t>(ScreenRows(mode) - 1), antic);
   out.push_back(0x41);
-  Word(out, kAtariDisplayListAddress);
+  Word(out, AtariDisplayListAddress(mode));
 }
 
 // Display off, one vertical blank, then the display list, font and colours into the shadow
@@ -63,8 +64,8 @@ void DisplayList(Bytes& out, int antic) {
 void Code(Bytes& out, const AnticMode& mode, const ColourRegisters& c) {
   Store(out, 0, kSdmctl);
   out.insert(out.end(), {kLdaZeroPage, kRtclokFrames, kCmpZeroPage, kRtclokFrames, kBeq, 0xFC});
-  Store(out, Low(kAtariDisplayListAddress), kSdlstl);
-  Store(out, High(kAtariDisplayListAddress), kSdlsth);
+  Store(out, Low(AtariDisplayListAddress(mode)), kSdlstl);
+  Store(out, High(AtariDisplayListAddress(mode)), kSdlsth);
   Store(out, High(kAtariFontAddress), kChbas);
   Store(out, 2, kChact);
   for (std::size_t i = 0; i < mode.machineColours.size(); ++i)
@@ -75,35 +76,41 @@ void Code(Bytes& out, const AnticMode& mode, const ColourRegisters& c) {
   Word(out, idle);
 }
 
-// The font lies where every mode may find it.
-constexpr bool FontAddressSuitsEveryMode() {
-  for (const AnticMode& mode : kAnticModes)
+// The font lies where every mode may find it, the screen inside one 4K block and the display
+// list inside one 1K block, as ANTIC's counters wrap there.
+constexpr bool LayoutSuitsEveryMode() {
+  for (const AnticMode& mode : kAnticModes) {
     if (kAtariFontAddress % mode.fontAlignment != 0) return false;
+    const int screen = AtariScreenAddress(mode), dl = AtariDisplayListAddress(mode);
+    if (screen >> 12 != (screen + AtariScreenSize(mode) - 1) >> 12) return false;
+    if (dl >> 10 != (dl + AtariDisplayListSize(mode) - 1) >> 10) return false;
+  }
   return true;
 }
-static_assert(FontAddressSuitsEveryMode());
+static_assert(LayoutSuitsEveryMode());
 
-std::uint8_t AtariCell(int v) {
-  if (v >= 0 && v < kGlyphs) return static_cast<std::uint8_t>(v);
-  if (IsInverseViewValue(v)) return static_cast<std::uint8_t>(ViewGlyph(v) + 128);
-  return 0;
-}
-
-// The 40 x 24 screen bytes of a valid region.
-Bytes ScreenBytes(const ViewMap& view, const ExportRegion& region) {
-  Bytes screen(kAtariScreenSize, 0);
-  for (int y = 0; y < region.height && y < kAtariRows; ++y)
-    for (int x = 0; x < region.width && x < kAtariColumns; ++x)
-      screen[kAtariColumns * y + x] = AtariCell(view.At(region.startX + x, region.startY + y));
+// The screen bytes of a valid region that fits the mode's screen.
+Bytes ScreenBytes(const ViewMap& view, const ExportRegion& region, const AnticMode& mode) {
+  Bytes screen(static_cast<std::size_t>(AtariScreenSize(mode)), 0);
+  for (int y = 0; y < region.height; ++y)
+    for (int x = 0; x < region.width; ++x)
+      screen[static_cast<std::size_t>(mode.columns * y + x)] = static_cast<std::uint8_t>(
+          ScreenByteOfCell(view.At(region.startX + x, region.startY + y)));
   return screen;
 }
 
 }  // namespace
 
-std::string AtariRegionRefusal(const ExportRegion& region) {
-  if (region.width > kAtariColumns || region.height > kAtariRows)
-    return "An Atari screen holds 40 x 24 cells; the region is " + std::to_string(region.width) +
-           " x " + std::to_string(region.height);
+std::string AtariRegionRefusal(const ExportRegion& region, const AnticMode& mode) {
+  const int columns = mode.columns, rows = ScreenRows(mode);
+  if (region.width > columns || region.height > rows) {
+    const std::string size = std::to_string(region.width) + " x " + std::to_string(region.height);
+    // The screen of 40 x 24 keeps the words it always had, which scripts may match.
+    if (columns == kAtariColumns && rows == kAtariRows)
+      return "An Atari screen holds 40 x 24 cells; the region is " + size;
+    return "An Atari screen in ANTIC " + std::to_string(mode.antic) + " holds " +
+           std::to_string(columns) + " x " + std::to_string(rows) + " cells; the region is " + size;
+  }
   if (!IsValidRegion(region))
     return "The region does not fit the map: Start X + Width must stay below " +
            std::to_string(kViewColumns) + " and Start Y + Height below " +
@@ -114,14 +121,14 @@ std::string AtariRegionRefusal(const ExportRegion& region) {
 AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
                                 const ExportRegion& region, const AnticMode& mode,
                                 const ColourRegisters& colours) {
-  if (std::string refused = AtariRegionRefusal(region); !refused.empty())
+  if (std::string refused = AtariRegionRefusal(region, mode); !refused.empty())
     return Refuse(std::move(refused));
 
   // One segment from the font to the end of the code, addressed from the font on.
-  Bytes memory(font.begin(), font.end());
-  const Bytes screen = ScreenBytes(view, region);
+  Bytes memory(font.begin(), font.begin() + AtariFontSize(mode));
+  const Bytes screen = ScreenBytes(view, region, mode);
   memory.insert(memory.end(), screen.begin(), screen.end());
-  DisplayList(memory, mode.antic);
+  DisplayList(memory, mode);
   Code(memory, mode, colours);
 
   Bytes out{0xFF, 0xFF};
@@ -130,7 +137,7 @@ AtariProgram EncodeAtariProgram(const RawFont& font, const ViewMap& view,
   out.insert(out.end(), memory.begin(), memory.end());
   Word(out, kRunad);
   Word(out, kRunad + 1);
-  Word(out, kAtariCodeAddress);
+  Word(out, AtariCodeAddress(mode));
   return out;
 }
 

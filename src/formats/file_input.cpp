@@ -9,6 +9,7 @@
 #include "formats/dual_font_file.h"
 #include "formats/font_file.h"
 #include "formats/project_format.h"
+#include "formats/screen_mode_field.h"
 #include "formats/screen_picture.h"
 #include "formats/set_file.h"
 #include "formats/view_file.h"
@@ -65,17 +66,22 @@ Result<InputChange> Colours(std::span<const std::uint8_t> bytes, const InputPlac
 Result<InputChange> View(std::span<const std::uint8_t> bytes, const InputPlace&) {
   const auto view = DecodeViewFile(bytes);
   if (!view) return Refuse("This file not View Editor data!");
-  return InputChange([view = *view](AppState& st) { st.view = view; });
+  return InputChange([view = *view, screen = ViewFileScreenMode(bytes)](AppState& st) {
+    st.view = view;
+    st.screenMode = screen;
+  });
 }
 
 Result<InputChange> ProjectFile(std::span<const std::uint8_t> bytes, const InputPlace&) {
   auto project = DecodeProject(bytes);
   if (!project) return Refuse("This file is not project GWR!");
-  return InputChange(
-      [project = std::move(*project)](AppState& st) { ApplyProject(st, project); });
+  return InputChange([project = std::move(*project)](AppState& st) { ApplyProject(st, project); });
 }
 
 Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  if (&ShownMode(place.mode, place.screen) != &ModeOf(place.mode))
+    return Refuse("A font sheet is read in FONT or GFX mode, not in ANTIC " +
+                  std::to_string(place.screen.antic) + ".");
   const Result<SheetFont> sheet = ReadFontSheet(bytes, ModeOf(place.mode), place.colours);
   if (!sheet) return Refuse(sheet.reason());
   return InputChange([font = sheet->font, mode = place.mode, path = place.path](AppState& st) {
@@ -87,19 +93,20 @@ Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace&
 }
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
-  const Result<ScreenRead> read = ReadScreenPicture(bytes, ModeOf(place.mode), place.colours);
+  const Result<ScreenRead> read =
+      ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours);
   if (!read) return Refuse(read.reason());
   // The picture's cells become the export region, as far as a region may reach, so that the
   // Atari program runs the picture at once.
   const ExportRegion cells{0, 0, std::min(read->columns, kViewColumns - 1),
                            std::min(read->rows, kViewRows - 1)};
-  return InputChange(
-      [screen = read->screen, mode = place.mode, path = place.path, cells](AppState& st) {
-        st.displayMode = mode;
-        ApplyScreen(st, screen);
-        st.exportRegion = cells;
-        st.fontNames[st.currentSlot] = FontNameOfPicture(path);
-      });
+  return InputChange([screen = read->screen, place, cells](AppState& st) {
+    st.displayMode = place.mode;
+    st.screenMode = place.screen;
+    ApplyScreen(st, screen);
+    st.exportRegion = cells;
+    st.fontNames[st.currentSlot] = FontNameOfPicture(place.path);
+  });
 }
 
 // How much of a file of each kind is read, and how its bytes are decoded.
@@ -121,9 +128,9 @@ Reader ReaderOf(FileKind kind) {
     case FileKind::Colours:
       return {kColourFileSize, Colours};
     case FileKind::View:
-      return {kViewFileSize, View};
+      return {kViewFileSize + kGwxReadRoom, View};
     case FileKind::Project:
-      return {kProjectMaxSize, ProjectFile};
+      return {kProjectReadSize, ProjectFile};
     case FileKind::FontSheet:
       return {kMaxSheetFileSize, Sheet};
     case FileKind::ScreenPicture:

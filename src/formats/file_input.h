@@ -16,10 +16,11 @@ namespace gw {
 
 // What a file is read with and where its content goes.
 struct InputPlace {
-  std::string path;  // a font takes the file's name
-  int slot = 1;      // the slot of a font, the first of a dual font's two
+  std::string path;                      // a font takes the file's name
+  int slot = 1;                          // the slot of a font, the first of a dual font's two
   DisplayMode mode = DisplayMode::Font;  // a picture is read in the display mode,
-  ColourRegisters colours{};             // and in the colours
+  ColourRegisters colours{};             // and in the colours;
+  ScreenMode screen = kAsDisplayMode;    // a screen picture in the screen mode over the mode
 };
 
 // A file's content, decoded and ready to go into the state. Putting it there cannot fail, so a
@@ -35,9 +36,10 @@ std::size_t InputReadSize(FileKind kind);
 // one after it, a set into the current set, all sets, the colours (the current slot's own
 // too), the view and a project replace theirs, a font sheet's font the current slot's, a screen
 // picture's font, map and colours the current slot's font, the view and the colours, its cells
-// becoming the export region (at most 59 x 39); a picture is shown in the mode it was read in,
-// and the slot's font is named after it ("title.png" gives "title.fnt"). A kind of no reading
-// (Unknown) is refused.
+// becoming the export region (at most 59 x 39); a picture is shown in the mode it was read in
+// (a screen picture in the screen mode too: a font sheet is drawn in a display mode, and a
+// screen mode of another ANTIC mode refuses it), and the slot's font is named after it ("title.png"
+// gives "title.fnt"). A kind of no reading (Unknown) is refused.
 Result<InputChange> DecodeInput(FileKind kind, std::span<const std::uint8_t> bytes,
                                 const InputPlace& place);
 

@@ -4,6 +4,7 @@
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "formats/screen_mode_field.h"
 #include "formats/set_file.h"
 
 namespace gw {
@@ -11,8 +12,10 @@ namespace gw {
 namespace {
 
 // The ten name lines that start at `text`. A line ends at CR, LF or CR LF; the end of the file
-// ends the last one, and lines the file does not reach are empty names.
-std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text) {
+// ends the last one, and lines the file does not reach are empty names. `end` is where the
+// last line's break ends, or the end of the text when it has no ten lines.
+std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text,
+                                              std::size_t& end) {
   std::array<std::string, kSlots + 1> names{};
   std::size_t at = 0;
   for (int s = 1; s <= kSlots && at < text.size(); ++s) {
@@ -23,6 +26,7 @@ std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text
     if (at < text.size() && text[at] == '\r') ++at;
     if (at < text.size() && text[at] == '\n') ++at;
   }
+  end = at;
   return names;
 }
 
@@ -73,7 +77,8 @@ std::string SaneFontName(std::string_view name) {
 }
 
 ProjectStores ProjectStoresOf(const AppState& st) {
-  return {st.fonts, st.sets, st.colours, st.view, st.slotColours, st.fontNames, st.currentSlot};
+  return {st.fonts,       st.sets,      st.colours,     st.view,
+          st.slotColours, st.fontNames, st.currentSlot, st.screenMode};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
@@ -99,7 +104,7 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
     out.PutU8('\r');
     out.PutU8('\n');
   }
-  return out.Take();
+  return WithGwxBlock(out.Take(), ScreenModeFields(st.screenMode));
 }
 
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
@@ -123,9 +128,15 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
     p.slotColours = colours;
   }
   // A file of exactly the fixed size is of the form before the names: it keeps them.
-  if (bytes.size() > kProjectNamesAt)
+  if (bytes.size() > kProjectNamesAt) {
+    std::size_t end = 0;
     p.names = NameLines(
-        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt));
+        bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt),
+        end);
+    // The block follows the tenth name's line break.
+    if (kProjectNamesAt + end < bytes.size())
+      p.screenMode = ScreenModeOfBlock(bytes.subspan(kProjectNamesAt + end));
+  }
   return p;
 }
 
@@ -144,6 +155,7 @@ void ApplyProject(AppState& st, const Project& p) {
   }
   if (p.names)
     for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = (*p.names)[s];
+  st.screenMode = p.screenMode;
   st.currentSlot = 1;
 }
 

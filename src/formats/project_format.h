@@ -28,6 +28,8 @@ namespace gw {
 //   22374  the six display colours of every font slot 1-10 (missing in the oldest files)
 //   22614  the short names of slots 1-10, one UTF-8 line each ended by CR LF (missing in the
 //          files before them)
+//   then   the optional block (formats/gwx_block.h) when the work keeps something that is not
+//          its default: the view's screen mode (tag 1)
 constexpr std::uint32_t kProjectMagic = 0x4A525046u;  // "FPRJ"
 constexpr std::size_t kProjectFontsAt = 4;
 constexpr std::size_t kProjectSetsAt = 10244;
@@ -42,6 +44,8 @@ constexpr std::size_t kMaxFontNameBytes = 255;
 // A project is read no further than ten name lines of the longest name each: whatever a file
 // holds past that cannot be a name this program wrote.
 constexpr std::size_t kProjectMaxSize = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
+// A project is read this far: its names and the optional block after them.
+constexpr std::size_t kProjectReadSize = kProjectMaxSize + 64 * 1024;
 
 // Everything a project file holds, decoded and checked, ready to replace the program's state.
 struct Project {
@@ -54,6 +58,8 @@ struct Project {
   std::optional<SlotColours> slotColours;
   // Short names of slots 1-10 ([0] unused); absent from files that end after the slot colours.
   std::optional<std::array<std::string, kSlots + 1>> names;
+  // From the optional block after the names; as the display mode without one.
+  ScreenMode screenMode = kAsDisplayMode;
 };
 
 // The stores a project file is written from.
@@ -63,8 +69,9 @@ struct ProjectStores {
   const ColourRegisters& colours;  // register values and the display colours on screen
   const ViewMap& view;
   const SlotColours& slotColours;
-  const FontFileNames& fontNames;  // their short names
-  int currentSlot = 1;             // the slot shown in `colours`
+  const FontFileNames& fontNames;          // their short names
+  int currentSlot = 1;                     // the slot shown in `colours`
+  ScreenMode screenMode = kAsDisplayMode;  // the view's
 };
 
 // The state's stores, for EncodeProject.
@@ -86,8 +93,9 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes);
 // characters. What does not fit these rules is dropped.
 std::string SaneFontName(std::string_view name);
 
-// Replaces the fonts, sets, register values, display colours, view, slot colours and font
-// names of the state with a decoded file's, in one step; slot 1 becomes the current slot.
+// Replaces the fonts, sets, register values, display colours, view, slot colours, font names
+// and the view's screen mode of the state with a decoded file's, in one step; slot 1 becomes the
+// current slot.
 void ApplyProject(AppState& st, const Project& p);
 
 }  // namespace gw

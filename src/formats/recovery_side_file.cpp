@@ -5,6 +5,7 @@
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "formats/screen_mode_field.h"
 
 namespace gw {
 
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> EncodeRecoverySide(const RecoverySide& side) {
   out.PutU32(static_cast<std::uint32_t>(side.projectHash >> 32));
   PutText(out, side.projectPath);
   for (int s = 1; s <= kSlots; ++s) PutText(out, side.fontPaths[s]);
-  return out.Take();
+  return WithGwxBlock(out.Take(), ScreenModeFields(side.screenMode));
 }
 
 std::optional<RecoverySide> DecodeRecoverySide(std::span<const std::uint8_t> bytes) {
@@ -80,7 +81,13 @@ std::optional<RecoverySide> DecodeRecoverySide(std::span<const std::uint8_t> byt
     if (!text) return std::nullopt;
     side.fontPaths[s] = std::move(*text);
   }
-  if (in.Overran() || !in.AtEnd()) return std::nullopt;
+  if (in.Overran()) return std::nullopt;
+  if (!in.AtEnd()) {
+    const std::span<const std::uint8_t> rest = bytes.subspan(bytes.size() - in.Remaining());
+    const std::optional<GwxFields> fields = DecodeGwxBlock(rest);
+    if (!fields || EncodeGwxBlock(*fields).size() != rest.size()) return std::nullopt;
+    side.screenMode = ScreenModeOfBlock(rest);
+  }
   return side;
 }
 

@@ -30,13 +30,15 @@ namespace gw {
 //   16  its RecoveryHash, 64-bit
 //   24  eleven texts: the project path, then the full paths of font slots 1-10; each a 16-bit
 //       length and that many bytes (no NUL), at most kRecoveryTextMax
-// Nothing follows the last text.
+// Then, when the view's screen mode is not as the display mode, the optional block that keeps
+// it (formats/gwx_block.h, tag 1); nothing else follows the last text.
 constexpr std::uint32_t kRecoverySideMagic = 0x43525747u;  // "GWRC"
 constexpr int kRecoverySideVersion = 1;
 constexpr std::size_t kRecoveryTextMax = 4096;
 constexpr std::size_t kRecoverySideFixedSize = 24;
+constexpr std::size_t kRecoverySideBlockMax = 12;  // the block of the screen mode alone
 constexpr std::size_t kRecoverySideMaxSize =
-    kRecoverySideFixedSize + (kSlots + 1) * (2 + kRecoveryTextMax);
+    kRecoverySideFixedSize + (kSlots + 1) * (2 + kRecoveryTextMax) + kRecoverySideBlockMax;
 constexpr int kRecoveryRegionMax = 59;
 
 struct RecoverySide {
@@ -45,6 +47,7 @@ struct RecoverySide {
   std::uint64_t projectHash = 0;
   int currentSlot = 1;
   DisplayMode displayMode = DisplayMode::Font;
+  ScreenMode screenMode = kAsDisplayMode;
   ExportRegion exportRegion;
   std::string projectPath;
   std::array<std::string, kSlots + 1> fontPaths{};  // [0] unused
@@ -59,7 +62,7 @@ std::vector<std::uint8_t> EncodeRecoverySide(const RecoverySide& side);
 
 // nullopt for anything but a whole side file of this version: a wrong magic or version, a
 // value outside its range, a text too long or with a NUL byte, a file cut short or one with
-// bytes after the last text.
+// bytes after the last text that are not one whole block.
 std::optional<RecoverySide> DecodeRecoverySide(std::span<const std::uint8_t> bytes);
 
 // The 64-bit FNV-1a hash of the bytes, which ties a side file to its project copy.

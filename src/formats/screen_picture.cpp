@@ -25,16 +25,17 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
                                   const ExportRegion& region, int scale) {
   const ExportRegion r = InsideMap(region);
   const int s = std::clamp(scale, 1, kScreenScales);
-  const int bits = mode.bitsPerPixel;
-  const int pixels = 8 / bits;  // glyph pixels across a cell
+  const int bitsPer = mode.bitsPerPixel;
+  const int pixels = 8 / bitsPer;  // glyph pixels across a cell
   const int pixelWidth = mode.pixelWidth * s, lineHeight = mode.glyphHeight / 8 * s;
   const int cellWidth = pixels * pixelWidth, cellHeight = 8 * lineHeight;
   ui::PixelCanvas picture(r.width * cellWidth, r.height * cellHeight);
-  // Colours by pixel value, for normal and inverse cells.
-  std::array<std::array<Colour, 4>, 2> colour = {CellColours(mode, screen.colours, false),
-                                                 CellColours(mode, screen.colours, true)};
-  for (auto& table : colour)
-    for (Colour& c : table) c = Opaque(c);
+  // Colours by pixel value, by the top two bits of the cell's screen byte.
+  std::array<std::array<Colour, 4>, 4> colour{};
+  for (int top = 0; top < 4; ++top) {
+    const std::array<int, 4>& reg = ByteRegisters(mode, top << 6);
+    for (std::size_t v = 0; v < 4; ++v) colour[top][v] = Opaque(screen.colours.Display(reg[v]));
+  }
   const int valueMask = PixelValues(mode) - 1;
   for (int row = 0; row < r.height; ++row)
     for (int column = 0; column < r.width; ++column) {
@@ -44,13 +45,15 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
         picture.FillBox(x, y, cellWidth, cellHeight, colour[0][0]);
         continue;
       }
-      const int inverse = IsInverseViewValue(value) ? 1 : 0;
-      const int glyph = ViewGlyph(value);
+      const int byte = ScreenByteOfCell(value);
+      const std::array<Colour, 4>& ink = colour[static_cast<std::size_t>(byte >> 6)];
+      const int glyph = GlyphOfScreenByte(mode, byte);
       for (int py = 0; py < 8; ++py) {
-        const int byte = screen.font[static_cast<std::size_t>(8 * glyph + py)];
+        const int bits = screen.font[static_cast<std::size_t>(8 * glyph + py)];
         for (int px = 0; px < pixels; ++px)
-          picture.FillBox(x + px * pixelWidth, y + py * lineHeight, pixelWidth, lineHeight,
-                          colour[inverse][(byte >> (8 - bits * (px + 1))) & valueMask]);
+          picture.FillBox(
+              x + px * pixelWidth, y + py * lineHeight, pixelWidth, lineHeight,
+              ink[static_cast<std::size_t>((bits >> (8 - bitsPer * (px + 1))) & valueMask)]);
       }
     }
   return picture;

@@ -40,10 +40,11 @@ int NarrowestCell(const AnticMode& mode) {
 // What refuses a picture by its size alone, before its pixels are looked at; empty when a
 // screen may be that size.
 std::string SizeRefusal(int width, int height, const AnticMode& mode) {
-  if (width > kScreenMaxWidth || height > kScreenMaxHeight)
+  if (width > ScreenMaxWidth(mode) || height > ScreenMaxHeight(mode))
     return "The picture is " + Size(width, height) + " pixels; a screen picture is at most " +
-           Size(kViewColumns, kViewRows) + " cells, " + Size(kScreenMaxWidth, kScreenMaxHeight) +
-           " pixels at scale " + std::to_string(kScreenScales) + ".";
+           Size(kViewColumns, kViewRows) + " cells, " +
+           Size(ScreenMaxWidth(mode), ScreenMaxHeight(mode)) + " pixels at scale " +
+           std::to_string(kScreenScales) + ".";
   const int cellWidth = CellWidth(mode), cellHeight = CellHeight(mode);
   if (width % NarrowestCell(mode) == 0 && height % cellHeight == 0) return "";
   const std::string cell = Size(cellWidth, cellHeight);
@@ -118,6 +119,93 @@ Colours ColoursByCount(const ui::PixelCanvas& picture, int most) {
   return colours;
 }
 
+// True in a mode whose screen byte's top bits choose a cell's ink (ANTIC 6 and 7).
+bool InkPerCell(const AnticMode& mode) {
+  return mode.registers[0] != mode.registers[1];
+}
+
+// The colours a picture may have in the mode: its pixel values, or BAK and four inks.
+int MostColours(const AnticMode& mode) {
+  return InkPerCell(mode) ? 5 : PixelValues(mode);
+}
+
+// The first picture line that differs from the one above it in the same glyph row of `lines`
+// lines, or -1.
+int FirstUnequalLine(const ui::PixelCanvas& picture, int lines) {
+  const auto width = static_cast<std::size_t>(picture.Width());
+  const ui::Pixel* data = picture.Data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    if (y % lines == 0) continue;
+    const ui::Pixel* row = data + static_cast<std::size_t>(y) * width;
+    if (!std::equal(row, row + width, row - width)) return y;
+  }
+  return -1;
+}
+
+// The cells of a picture in a mode of one ink a cell, into the screen: `inkOf` gives a picture
+// colour's ink, 0 for BAK and 1-4 for PF0-PF3. `pixelAt` the picture pixel of a glyph pixel.
+template <typename PixelAt>
+std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode,
+                         const std::vector<PictureColour>& colours, PixelAt pixelAt) {
+  const auto inkOf = [&](ui::Pixel p) {
+    for (std::size_t v = 1; v < colours.size(); ++v)
+      if (colours[v].pixel == p) return static_cast<int>(v);
+    return 0;
+  };
+  struct Cell {
+    std::uint64_t bits = 0;
+    int ink = 0;  // 0 when blank
+  };
+  std::vector<Cell> cells(static_cast<std::size_t>(read.columns * read.rows));
+  bool blank = false;
+  for (int row = 0; row < read.rows; ++row)
+    for (int column = 0; column < read.columns; ++column) {
+      Cell& cell = cells[static_cast<std::size_t>(row * read.columns + column)];
+      for (int py = 0; py < kCell; ++py)
+        for (int px = 0; px < kCell; ++px) {
+          const int ink = inkOf(pixelAt(column, row, px, py));
+          cell.bits = cell.bits << 1 | (ink != 0 ? 1 : 0);
+          if (ink == 0) continue;
+          if (cell.ink != 0 && cell.ink != ink)
+            return "The cell at column " + std::to_string(column) + ", row " + std::to_string(row) +
+                   " has two colours beside the background; a cell in " + mode.name + " has one.";
+          cell.ink = ink;
+        }
+      blank = blank || cell.bits == 0;
+    }
+  // Glyphs by shape; a shape shown in PF2 while it is glyph 0 takes a second glyph.
+  std::unordered_map<std::uint64_t, int> codes, secondCodes;
+  const auto newGlyph = [&](std::uint64_t bits) {
+    const int code = read.glyphs++;
+    if (code < mode.glyphs)
+      for (int py = 0; py < kCell; ++py)
+        screen.font[static_cast<std::size_t>(kCell * code + py)] =
+            static_cast<std::uint8_t>(bits >> (8 * (kCell - 1 - py)));
+    return code;
+  };
+  if (blank) codes.emplace(0, newGlyph(0));
+  for (int row = 0; row < read.rows; ++row)
+    for (int column = 0; column < read.columns; ++column) {
+      const Cell& cell = cells[static_cast<std::size_t>(row * read.columns + column)];
+      const int top = cell.ink == 0 ? 0 : cell.ink - 1;  // PF0-PF3 as the byte's top two bits
+      auto found = codes.find(cell.bits);
+      if (found == codes.end()) found = codes.emplace(cell.bits, newGlyph(cell.bits)).first;
+      int glyph = found->second;
+      if (glyph == 0 && top == 2) {
+        auto second = secondCodes.find(cell.bits);
+        if (second == secondCodes.end())
+          second = secondCodes.emplace(cell.bits, newGlyph(cell.bits)).first;
+        glyph = second->second;
+      }
+      const int byte = top << 6 | (glyph & (mode.glyphs - 1));
+      screen.view.At(column, row) = byte < 0x80 ? byte : (byte & 0x7F) + kViewInverseOffset;
+    }
+  if (read.glyphs > mode.glyphs)
+    return "The picture's cells need " + std::to_string(read.glyphs) + " glyphs; a font in " +
+           mode.name + " has " + std::to_string(mode.glyphs) + ".";
+  return "";
+}
+
 }  // namespace
 
 Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
@@ -127,7 +215,7 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
     return Refuse(std::move(why));
 
-  const int most = PixelValues(mode);
+  const int most = MostColours(mode);
   const Colours found = ColoursByCount(picture, most);
   const std::vector<PictureColour>& colours = found.byCount;
   if (static_cast<int>(found.count) > most)
@@ -136,13 +224,20 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
 
   ScreenRead read;
   const int cellHeight = CellHeight(mode);
+  const int rowLines = cellHeight / kCell;  // scan lines of a glyph row at scale 1
   for (int s = kScreenScales; s >= 1; --s)
     if (height % (cellHeight * s) == 0 && width % (NarrowestCell(mode) * s) == 0 &&
-        (s == 1 || BoxesOneColour(picture, s, s))) {
+        (s == 1 || BoxesOneColour(picture, s, rowLines * s))) {
       read.scale = s;
       break;
     }
   const int s = read.scale;
+  if (rowLines > 1)
+    if (const int line = FirstUnequalLine(picture, rowLines * s); line >= 0)
+      return Refuse("Scan lines " + std::to_string(line - 1) + " and " + std::to_string(line) +
+                    " of the picture differ, in cell row " +
+                    std::to_string(line / (cellHeight * s)) + "; in " + mode.name +
+                    " each glyph row is " + std::to_string(rowLines) + " equal scan lines.");
   // A wide pixel is its screen pixels across when every one is whole and the cells fit (GFX:
   // two).
   read.wholePixel = mode.pixelWidth > 1 && !(width % (CellWidth(mode) * s) == 0 &&
@@ -156,15 +251,33 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
             ? ", each picture pixel a wide pixel, as some wide pixels are split in two colours"
             : "";
     return Refuse("The picture is " + Size(read.columns, read.rows) + " cells (" +
-                   Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
-                   "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
-                   Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
+                  Size(width, height) + " pixels at scale " + std::to_string(s) + reading +
+                  "); a screen has at most " + Size(kViewColumns, kViewRows) + " cells, " +
+                  Size(kViewColumns * cellWidth, kViewRows * cellHeight * s) + " pixels so read.");
   }
 
   // Registers by pixel count, as the mode draws the values of a normal cell: BAK, then LUM
-  // (FONT) or PF0, PF1, PF2 (GFX).
+  // (FONT) or PF0, PF1, PF2 (GFX); BAK, then PF0-PF3 in a mode of one ink a cell.
   Screen screen;
   screen.colours = base;
+  const int step = (read.wholePixel ? 1 : mode.pixelWidth) * s;  // picture pixels a glyph pixel
+  const int lineStep = rowLines * s;                             // picture rows a glyph row
+  if (InkPerCell(mode)) {
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      const int reg = i == 0 ? kBak : ByteRegisters(mode, static_cast<int>(i - 1) << 6)[1];
+      const int value = NearestAtariValue(ui::FromPixel(colours[i].pixel));
+      screen.colours[reg] = {value, AtariColour(value)};
+    }
+    const auto pixelAt = [&](int column, int row, int px, int py) {
+      const int x = column * cellWidth + px * step, y = (row * kCell + py) * lineStep;
+      return picture.Data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)];
+    };
+    if (std::string why = ReadInkCells(read, screen, mode, colours, pixelAt); !why.empty())
+      return Refuse(std::move(why));
+    read.screen = std::move(screen);
+    return read;
+  }
   const std::array<int, 4>& registers = CellRegisters(mode, false);
   std::array<ui::Pixel, kMostColours> pixelOf{};  // by pixel value
   for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -181,8 +294,6 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
 
   // One cell's eight row bytes, row 0 in the top byte, from the first picture pixel of each
   // glyph pixel.
-  const int step = (read.wholePixel ? 1 : mode.pixelWidth) * s;  // picture pixels a glyph pixel
-  const int lineStep = cellHeight / kCell * s;                   // picture rows a glyph row
   const auto cellBits = [&](int column, int row) {
     std::uint64_t bits = 0;
     const int left = column * cellWidth, top = row * cellHeight * s;
@@ -220,7 +331,7 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
     }
   if (read.glyphs > kGlyphs)
     return Refuse("The picture's cells need " + std::to_string(read.glyphs) +
-                   " glyphs; a font has " + std::to_string(kGlyphs) + ".");
+                  " glyphs; a font has " + std::to_string(kGlyphs) + ".");
   read.screen = std::move(screen);
   return read;
 }

@@ -22,11 +22,15 @@ struct Screen {
   ColourRegisters colours;
 };
 
-// A screen picture is at most the whole map at the largest scale: 60 x 40 cells of 8 x 8 pixels
-// drawn 4 x 4 picture pixels each.
+// A screen picture is at most the whole map at the largest scale: 60 x 40 cells of the mode's
+// size (8 x 8 pixels in ANTIC 2, 16 x 16 in 7) drawn 4 x 4 picture pixels each.
 constexpr int kScreenScales = 4;
-constexpr int kScreenMaxWidth = kViewColumns * 8 * kScreenScales;
-constexpr int kScreenMaxHeight = kViewRows * 8 * kScreenScales;
+constexpr int ScreenMaxWidth(const AnticMode& mode) {
+  return kViewColumns * 8 / mode.bitsPerPixel * mode.pixelWidth * kScreenScales;
+}
+constexpr int ScreenMaxHeight(const AnticMode& mode) {
+  return kViewRows * mode.glyphHeight * kScreenScales;
+}
 // Room for the largest screen as a 32-bit BMP, and for any metadata around a PNG of it.
 constexpr std::size_t kMaxScreenFileSize = 64u * 1024u * 1024u;
 
@@ -36,23 +40,28 @@ struct ScreenRead {
   int columns = 0;  // the picture's cells across and down
   int rows = 0;
   int scale = 0;            // 1-4: picture pixels per screen pixel down
-  bool wholePixel = false;  // GFX: one picture pixel per wide pixel, cells of 4 x 8
+  bool wholePixel = false;  // one picture pixel per wide pixel: cells of 4 x 8 in GFX
   int glyphs = 0;           // glyphs the cells took, from code 0 on
 };
 
-// The screen a picture shows in the display mode. A cell is 8 x 8 screen pixels, each a square
-// of scale x scale picture pixels; the scale is the largest (up to 4) at which the picture is
-// whole cells and every such square is one colour. In GFX a wide pixel is two screen pixels
-// across, or one when some wide pixel is split in two colours (a picture drawn at the wide
-// pixels' own width, cells of 4 x 8). The colour covering most pixels is BAK (of equal ones the
-// first met, row by row); the others, by how many pixels they cover, LUM in FONT, PF0, PF1 and
-// PF2 in GFX. Each takes the value and display colour of the nearest Atari palette entry; the
+// The screen a picture shows in the ANTIC mode. A cell is 8 x 8 screen pixels (8 x 16 in 5,
+// 16 x 8 in 6, 16 x 16 in 7), each a square of scale x scale picture pixels; the scale is the
+// largest (up to 4) at which the picture is whole cells and every glyph pixel of a scale-wide
+// column is one colour. In 5 and 7 the scan lines of a glyph row must be equal. In GFX a wide pixel
+// is two screen pixels across, or one when some wide pixel is split in two colours (a picture drawn
+// at the wide pixels' own width, cells of 4 x 8). The colour covering most pixels is BAK (of equal
+// ones the first met, row by row); the others, by how many pixels they cover, LUM in FONT, PF0, PF1
+// and PF2 in GFX. Each takes the value and display colour of the nearest Atari palette entry; the
 // registers the picture does not use keep those of `base`. Equal cells share a glyph, coded in
 // the order cells are first met from 0; in FONT a cell that is the inverse of a glyph found
 // before (but glyph 0, as 127 is no inverse cell) is that glyph's inverse cell. The cells fill
 // the map from the top-left, the rest of it empty; unused glyphs are clear. Refused, with the
 // reason: a size of no whole cells, more than 60 x 40 cells, more than 2 (FONT) or 4 (GFX)
-// colours, more than 128 glyphs.
+// colours, more than 128 glyphs. In 6 and 7 a cell has one ink beside BAK: the inks, by how many
+// pixels they cover, become PF0-PF3, equal shapes share a glyph whatever their ink, the blank
+// shape is glyph 0 when a cell has it, and a shape that would need screen byte $80 (glyph 0 in
+// PF2, which no map cell holds) takes a glyph of its own; refused: two inks in a cell, more than
+// 5 colours, more than 64 glyphs.
 Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
                                      const ColourRegisters& base);
 

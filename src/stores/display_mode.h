@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "stores/colour_registers.h"
+#include "stores/view_map.h"
 #include "ui/colour.h"
 
 namespace gw {
@@ -29,14 +30,15 @@ struct AnticMode {
   int glyphHeight = 8;       // scan lines a glyph takes on screen
   int fontAlignment = 1024;  // bytes: the font's address on the machine is a multiple of this
   int columns = 40;          // cells in one screen row
+  const char* caption = "";  // as the view editor's "Screen" menu names it
 };
 
 // The scan lines of the screen the Atari program shows, whatever the mode.
 constexpr int kScreenScanLines = 192;
 
 // The rows of the table, one per mode the program knows; FONT and GFX come first, in the order
-// of their stored numbers.
-inline constexpr std::array<AnticMode, 2> kAnticModes = {{
+// of their stored numbers, then the others by their ANTIC numbers.
+inline constexpr std::array<AnticMode, 5> kAnticModes = {{
     // ANTIC 2: one bit a pixel, LUM on BAK; an inverse cell swaps them. The machine draws the
     // background in PF2 and takes the ink's luminance from PF1.
     {.antic = 2,
@@ -52,7 +54,8 @@ inline constexpr std::array<AnticMode, 2> kAnticModes = {{
      .glyphs = 128,
      .glyphHeight = 8,
      .fontAlignment = 1024,
-     .columns = 40},
+     .columns = 40,
+     .caption = "ANTIC 2 (40 x 24, hi-res)"},
     // ANTIC 4: pixel pairs as BAK, PF0, PF1, PF2, two screen pixels wide; an inverse cell
     // draws 11 in PF3.
     {.antic = 4,
@@ -68,7 +71,57 @@ inline constexpr std::array<AnticMode, 2> kAnticModes = {{
      .glyphs = 128,
      .glyphHeight = 8,
      .fontAlignment = 1024,
-     .columns = 40},
+     .columns = 40,
+     .caption = "ANTIC 4 (40 x 24, four colours)"},
+    // ANTIC 5: as 4, each glyph row two scan lines tall, so 12 rows fill the screen.
+    {.antic = 5,
+     .name = "ANTIC 5",
+     .word = "antic5",
+     .bitsPerPixel = 2,
+     .pixelWidth = 2,
+     .registers = {{{kBak, kPf0, kPf1, kPf2},
+                    {kBak, kPf0, kPf1, kPf2},
+                    {kBak, kPf0, kPf1, kPf3},
+                    {kBak, kPf0, kPf1, kPf3}}},
+     .machineColours = {kPf0, kPf1, kPf2, kPf3, kBak},
+     .glyphs = 128,
+     .glyphHeight = 16,
+     .fontAlignment = 1024,
+     .columns = 40,
+     .caption = "ANTIC 5 (40 x 12, four colours)"},
+    // ANTIC 6: glyphs 0-63, one bit a pixel two screen pixels wide; the top two bits of the
+    // screen byte choose the ink, PF0-PF3, on BAK.
+    {.antic = 6,
+     .name = "ANTIC 6",
+     .word = "antic6",
+     .bitsPerPixel = 1,
+     .pixelWidth = 2,
+     .registers = {{{kBak, kPf0, kBak, kPf0},
+                    {kBak, kPf1, kBak, kPf1},
+                    {kBak, kPf2, kBak, kPf2},
+                    {kBak, kPf3, kBak, kPf3}}},
+     .machineColours = {kPf0, kPf1, kPf2, kPf3, kBak},
+     .glyphs = 64,
+     .glyphHeight = 8,
+     .fontAlignment = 512,
+     .columns = 20,
+     .caption = "ANTIC 6 (20 x 24, one colour a cell)"},
+    // ANTIC 7: as 6, each glyph row two scan lines tall.
+    {.antic = 7,
+     .name = "ANTIC 7",
+     .word = "antic7",
+     .bitsPerPixel = 1,
+     .pixelWidth = 2,
+     .registers = {{{kBak, kPf0, kBak, kPf0},
+                    {kBak, kPf1, kBak, kPf1},
+                    {kBak, kPf2, kBak, kPf2},
+                    {kBak, kPf3, kBak, kPf3}}},
+     .machineColours = {kPf0, kPf1, kPf2, kPf3, kBak},
+     .glyphs = 64,
+     .glyphHeight = 16,
+     .fontAlignment = 512,
+     .columns = 20,
+     .caption = "ANTIC 7 (20 x 12, as 6, rows twice as tall)"},
 }};
 
 // The display modes the editor shows its fonts in, numbered as the files that keep one store
@@ -96,6 +149,46 @@ constexpr std::optional<DisplayMode> DisplayModeOfWord(std::string_view word) {
   return std::nullopt;
 }
 
+// The row of an ANTIC mode number, or none when the table has no such mode.
+constexpr const AnticMode* AnticModeOfNumber(int antic) {
+  for (const AnticMode& mode : kAnticModes)
+    if (mode.antic == antic) return &mode;
+  return nullptr;
+}
+
+// The row the converter's --mode names: a row's word, or "antic" and its number ("font" and
+// "antic2" the same row); none for other words.
+constexpr const AnticMode* AnticModeOfWord(std::string_view word) {
+  for (const AnticMode& mode : kAnticModes)
+    if (word == mode.word) return &mode;
+  constexpr std::string_view kPrefix = "antic";
+  if (word.size() == kPrefix.size() + 1 && word.substr(0, kPrefix.size()) == kPrefix &&
+      word.back() >= '0' && word.back() <= '9')
+    return AnticModeOfNumber(word.back() - '0');
+  return nullptr;
+}
+
+// The screen mode of the view: the mode its cells are shown, saved as pictures and run in.
+// 0 follows the display mode (FONT shows ANTIC 2, GFX ANTIC 4); else the ANTIC number of a
+// row of kAnticModes, whatever the display mode.
+struct ScreenMode {
+  int antic = 0;
+  bool operator==(const ScreenMode&) const = default;
+};
+constexpr ScreenMode kAsDisplayMode{};
+
+// The screen mode of a stored ANTIC number (0 or a row's), or none.
+constexpr std::optional<ScreenMode> ScreenModeOfNumber(int antic) {
+  if (antic == 0 || AnticModeOfNumber(antic) != nullptr) return ScreenMode{antic};
+  return std::nullopt;
+}
+
+// The row the view shows its cells in.
+constexpr const AnticMode& ShownMode(DisplayMode display, ScreenMode screen) {
+  const AnticMode* mode = AnticModeOfNumber(screen.antic);
+  return mode != nullptr ? *mode : ModeOf(display);
+}
+
 // Values a pixel takes in the mode: 2 or 4.
 constexpr int PixelValues(const AnticMode& mode) {
   return 1 << mode.bitsPerPixel;
@@ -104,6 +197,24 @@ constexpr int PixelValues(const AnticMode& mode) {
 // Screen rows the Atari program shows in the mode.
 constexpr int ScreenRows(const AnticMode& mode) {
   return kScreenScanLines / mode.glyphHeight;
+}
+
+// The byte the machine's screen memory holds for a map cell: the value for 0-127 (0 for an
+// empty cell or one the map may not hold), (value - 127) | $80 for an inverse cell.
+constexpr int ScreenByteOfCell(int v) {
+  if (v >= 0 && v <= kViewInverseOffset) return v;
+  if (IsInverseViewValue(v)) return ViewGlyph(v) | 0x80;
+  return 0;
+}
+
+// The glyph a screen byte shows in the mode: its low seven bits, or six in a mode of 64 glyphs.
+constexpr int GlyphOfScreenByte(const AnticMode& mode, int byte) {
+  return byte & (mode.glyphs - 1);
+}
+
+// The registers of the pixel values 0-3 of a cell of the screen byte.
+constexpr const std::array<int, 4>& ByteRegisters(const AnticMode& mode, int byte) {
+  return mode.registers[static_cast<std::size_t>((byte >> 6) & 3)];
 }
 
 // The registers of the pixel values of a normal (inverse false) or inverse cell of glyphs 0-63;

@@ -71,8 +71,10 @@ inline WidgetDesc MakeWidget(WidgetKind kind, int id, int x, int y, int width, i
 }
 
 struct MenuItem {
-  int id = -1;          // -1 is a separator
-  std::string caption;  // a tab separates the shortcut text shown at the right
+  int id = -1;             // -1 is a separator
+  std::string caption;     // a tab separates the shortcut text shown at the right
+  bool checkable = false;  // shows a tick, ticked at creation when `checked`
+  bool checked = false;
 };
 
 struct Menu {
@@ -144,6 +146,8 @@ class Gui {
   virtual std::string Text(WindowId window, int widget) const = 0;
   virtual void SetChecked(WindowId window, int widget, bool checked) = 0;
   virtual bool Checked(WindowId window, int widget) const = 0;
+  // Ticks or clears a checkable menu item; nothing for an item that is none.
+  virtual void SetMenuChecked(WindowId window, int menuId, bool checked) = 0;
   // Combo box entry index, scroll bar position, up/down value.
   virtual void SetSelected(WindowId window, int widget, int value) = 0;
   virtual int Selected(WindowId window, int widget) const = 0;

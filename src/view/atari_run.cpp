@@ -94,7 +94,7 @@ std::optional<std::vector<std::uint8_t>> ProgramOrReport(App& app) {
   AppState& st = app.st;
   PackFont(st.fonts, -1, st.currentSlot, st.rawFont);
   AtariProgram program =
-      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ModeOf(st.displayMode), st.colours);
+      EncodeAtariProgram(st.rawFont, st.view, st.exportRegion, ShownMode(st), st.colours);
   if (!program) {
     app.dialogs.Message("Error!", program.reason());
     return std::nullopt;

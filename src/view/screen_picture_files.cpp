@@ -34,9 +34,8 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes =
-      EncodeScreenPicture(ScreenOf(st), ModeOf(st.displayMode), region, 1,
-                          PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
+      ScreenOf(st), ShownMode(st), region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
   if (bytes.empty()) {
     app.dialogs.Message("Error!",
                         "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
@@ -53,8 +52,9 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const Result<InputChange> change = DecodeInput(
-      FileKind::ScreenPicture, *bytes, {answer.path, st.currentSlot, st.displayMode, st.colours});
+  const Result<InputChange> change =
+      DecodeInput(FileKind::ScreenPicture, *bytes,
+                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode});
   if (!change) {
     app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;

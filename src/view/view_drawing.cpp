@@ -16,27 +16,33 @@ constexpr Colour kGridColour = Rgb(48, 48, 48);
 constexpr Colour kFrameColour = Rgb(255, 255, 255);
 constexpr int kScale = 2;  // canvas pixels per glyph pixel
 
-// The colours of the pixel values 0-3 of a normal or inverse cell, in the current display mode
-// and display colours.
-using ColourTable = std::array<Colour, 4>;
+// The colours of the pixel values 0-3 of a cell, by the top two bits of its screen byte, in
+// the view's mode and the display colours.
+using ColourTable = std::array<std::array<Colour, 4>, 4>;
 
-ColourTable TableFor(const AppState& st, bool inverse) {
-  ColourTable t = CellColours(ModeOf(st.displayMode), st.colours, inverse);
-  for (Colour& c : t) c = Opaque(c);
+ColourTable TableFor(const AppState& st) {
+  const AnticMode& mode = ShownMode(st);
+  ColourTable t{};
+  for (int top = 0; top < 4; ++top) {
+    const std::array<int, 4>& reg = ByteRegisters(mode, top << 6);
+    for (std::size_t v = 0; v < 4; ++v) t[top][v] = Opaque(st.colours.Display(reg[v]));
+  }
   return t;
 }
 
-// One glyph of the current slot with its top-left corner at (x0, y0), written row by row
-// straight into the buffer and clipped to it.
-void DrawViewGlyph(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& colours,
-                   int glyph, int x0, int y0) {
+// The glyph of a screen byte in the current slot with its top-left corner at (x0, y0), in the
+// byte's colours, written row by row straight into the buffer and clipped to it.
+void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& table, int byte,
+                  int x0, int y0) {
   const int width = canvas.Width();
   const int height = canvas.Height();
   const int left = std::max(0, x0);
   const int right = std::min(width, x0 + kViewCellSize);
   if (left >= right || y0 >= height || y0 + kViewCellSize <= 0) return;
-  const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, glyph);
-  const int bitsPerPixel = ModeOf(st.displayMode).bitsPerPixel;
+  const AnticMode& mode = ShownMode(st);
+  const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, GlyphOfScreenByte(mode, byte));
+  const std::array<Colour, 4>& colours = table[static_cast<std::size_t>((byte >> 6) & 3)];
+  const int bitsPerPixel = mode.bitsPerPixel;
   for (int y = 0; y < 8; ++y) {
     std::array<ui::Pixel, 8> row{};
     // Each pixel's value from its columns, left bit high, on every one of its columns.
@@ -69,12 +75,12 @@ void DrawOutline(ui::PixelCanvas& canvas, int x, int y, int width, int height, C
 
 void DrawViewSetPreview(ui::PixelCanvas& canvas, const AppState& st, ui::Point at) {
   if (!SlotIsValid(st) || st.currentSet < 1 || st.currentSet > kSets) return;
-  const ColourTable normal = TableFor(st, false);
+  const ColourTable table = TableFor(st);
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))
-      DrawViewGlyph(canvas, st, normal, set[k], at.x + kViewCellSize * (k % 5),
-                    at.y + kViewCellSize * (k / 5));
+      DrawViewCell(canvas, st, table, ScreenByteOfCell(set[k]), at.x + kViewCellSize * (k % 5),
+                   at.y + kViewCellSize * (k / 5));
 }
 
 void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Point> setAt) {
@@ -84,8 +90,7 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
   canvas.FillBox(0, 0, std::max(kViewMapWidth, canvas.Width()),
                  std::max(kViewMapHeight, canvas.Height()), kBlack);
   if (SlotIsValid(st)) {
-    const ColourTable normal = TableFor(st, false);
-    const ColourTable inverse = TableFor(st, true);
+    const ColourTable table = TableFor(st);
     const int columns =
         std::min(kViewColumns, (canvas.Width() + kViewCellSize - 1) / kViewCellSize);
     const int rows = std::min(kViewRows, (canvas.Height() + kViewCellSize - 1) / kViewCellSize);
@@ -93,8 +98,7 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
       for (int x = 0; x < columns; ++x) {
         const int v = st.view.At(x, y);
         if (v == kViewEmpty || !IsViewValue(v)) continue;
-        DrawViewGlyph(canvas, st, IsInverseViewValue(v) ? inverse : normal, ViewGlyph(v),
-                      kViewCellSize * x, kViewCellSize * y);
+        DrawViewCell(canvas, st, table, ScreenByteOfCell(v), kViewCellSize * x, kViewCellSize * y);
       }
   }
   if (setAt) DrawViewSetPreview(canvas, st, *setAt);

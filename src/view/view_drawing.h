@@ -13,8 +13,9 @@ constexpr int kViewMapWidth = kViewColumns * kViewCellSize;
 constexpr int kViewMapHeight = kViewRows * kViewCellSize;
 
 // The whole view canvas from the state: black, every map cell's glyph of the current slot in
-// the display mode and colours (inverse cells with LUM and BAK swapped, or PF3 for GFX pairs
-// of 3), the current set as a preview with its top-left corner at `setAt` when given, the
+// the view's screen mode and the colours, as the cell's screen byte chooses them (inverse cells
+// with LUM and BAK swapped in ANTIC 2, PF3 for pairs of 3 in 4 and 5, one ink of PF0-PF3 on BAK
+// in 6 and 7), the current set as a preview with its top-left corner at `setAt` when given, the
 // grid lines with ViewGrid on, and the white frame of a valid export region.
 void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Point> setAt);
 

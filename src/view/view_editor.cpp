@@ -9,6 +9,7 @@
 #include "context/file_kinds.h"
 #include "context/routes.h"
 #include "sets/set_drawing.h"
+#include "view/atari_preview.h"
 #include "view/atari_run.h"
 #include "view/screen_edit.h"
 #include "view/screen_picture_files.h"
@@ -35,12 +36,45 @@ int Toggled(int setting) {
   return setting == kOn ? kOff : kOn;
 }
 
+// The screen modes of the "Screen" menu's items, from kScreenAsDisplayItem on.
+std::vector<ScreenMode> ScreenMenuModes() {
+  std::vector<ScreenMode> modes = {kAsDisplayMode};
+  for (const AnticMode& mode : kAnticModes) modes.push_back({mode.antic});
+  std::sort(modes.begin() + 1, modes.end(),
+            [](ScreenMode a, ScreenMode b) { return a.antic < b.antic; });
+  return modes;
+}
+
+const char* ScreenCaption(ScreenMode mode) {
+  const AnticMode* row = AnticModeOfNumber(mode.antic);
+  return row ? row->caption : "As the display mode";
+}
+
+void TickScreenMode(App& app) {
+  const std::vector<ScreenMode> modes = ScreenMenuModes();
+  for (std::size_t i = 0; i < modes.size(); ++i)
+    app.gui.SetMenuChecked(app.st.viewEditor, ve::kScreenAsDisplayItem + static_cast<int>(i),
+                           modes[i] == app.st.screenMode);
+}
+
+// The view, the tick of its screen mode (which a file loaded may have changed) and the Atari
+// preview, which shows what the view shows.
 void Draw(App& app, std::optional<ui::Point> setAt) {
   if (!app.st.ViewEditorOpen()) return;
   ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.viewEditor, ve::kCanvas);
   DrawView(canvas, app.st, setAt);
   app.gui.EndDrawing(app.st.viewEditor, ve::kCanvas);
+  TickScreenMode(app);
   ShowEditMenuState(app);
+  DrawAtariPreviewWindow(app);
+}
+
+void ChooseScreenMode(App& app, int item) {
+  const std::vector<ScreenMode> modes = ScreenMenuModes();
+  const int i = item - ve::kScreenAsDisplayItem;
+  if (i < 0 || i >= static_cast<int>(modes.size())) return;
+  app.st.screenMode = modes[static_cast<std::size_t>(i)];
+  Draw(app, std::nullopt);
 }
 
 ui::Reply Close(App& app) {
@@ -50,6 +84,10 @@ ui::Reply Close(App& app) {
   if (st.viewExport != 0) {
     app.gui.CloseWindow(st.viewExport);
     st.viewExport = 0;
+  }
+  if (st.atariPreview != 0) {
+    app.gui.CloseWindow(st.atariPreview);
+    st.atariPreview = 0;
   }
   return ui::Reply::Close;
 }
@@ -132,6 +170,13 @@ void OpenExport(App& app) {
   OpenViewExport(app, {at.x + kBesideEditor, at.y + kBesideEditor});
 }
 
+void OpenPreview(App& app) {
+  if (app.st.atariPreview != 0) return;
+  const ui::Point at = app.gui.WindowPosition(app.st.viewEditor);
+  // Beside the editor, so that both are seen at once.
+  OpenAtariPreview(app, {at.x + kWidth + kBesideEditor / 5, at.y});
+}
+
 // What the menu items, widgets and canvas of the editor do.
 enum class EditorAction {
   Load,
@@ -151,6 +196,8 @@ enum class EditorAction {
   SetDrawFromBox,
   OnTopFromBox,
   Paint,
+  ChooseScreenMode,
+  OpenPreview,
   Undo,
   Redo,
   RegionFromSelection,
@@ -182,7 +229,16 @@ constexpr Route<EditorAction> kRoutes[] = {
     {RouteFrom::Widget, ve::kLoadButton, EditorAction::Load},
     {RouteFrom::Widget, ve::kSaveButton, EditorAction::Save},
     {RouteFrom::Canvas, ve::kCanvas, EditorAction::Paint},
+    {RouteFrom::Menu, ve::kScreenAsDisplayItem, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kScreenAsDisplayItem + 1, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kScreenAsDisplayItem + 2, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kScreenAsDisplayItem + 3, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kScreenAsDisplayItem + 4, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kScreenLastItem, EditorAction::ChooseScreenMode},
+    {RouteFrom::Menu, ve::kAtariPreviewItem, EditorAction::OpenPreview},
 };
+static_assert(ve::kScreenLastItem - ve::kScreenAsDisplayItem == kAnticModes.size(),
+              "one item of the Screen menu for each mode, and one for the display mode's");
 
 ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
   AppState& st = app.st;
@@ -248,6 +304,12 @@ ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
     case EditorAction::Paint:
       CanvasMouse(app, e);
       break;
+    case EditorAction::ChooseScreenMode:
+      ChooseScreenMode(app, e.id);
+      break;
+    case EditorAction::OpenPreview:
+      OpenPreview(app);
+      break;
     case EditorAction::Undo:
       UndoViewStep(app);
       break;
@@ -299,9 +361,9 @@ ui::Reply RunAsStep(App& app, EditorAction action, const ui::Event& e) {
 void Dropped(App& app, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     if (FileKindOf(path) != FileKind::View) {
-      ReportCannotOpen(app.dialogs, path,
-                       std::string("The View Editor opens view files (") +
-                           RowOf(FileKind::View).ending + ")");
+      ReportCannotOpen(
+          app.dialogs, path,
+          std::string("The View Editor opens view files (") + RowOf(FileKind::View).ending + ")");
       continue;
     }
     // Among several files, the load's own message says which one it is about.
@@ -334,7 +396,8 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   d.shortcuts = {{"F9", ve::kRunEmulatorItem},
                  {"Ctrl+Z", ve::kUndoItem},
                  {"Ctrl+Y", ve::kRedoItem},
-                 {"Ctrl+Shift+Z", ve::kRedoItem}};
+                 {"Ctrl+Shift+Z", ve::kRedoItem},
+                 {"F8", ve::kAtariPreviewItem}};
   d.menus = {
       {"File",
        {{ve::kLoadItem, "Load View..."},
@@ -357,6 +420,14 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kRegionItem, "Region from Selection"},
         {ve::kTypeTextItem, "Type Text\tT"}}},
   };
+  ui::Menu screen{"Screen", {}};
+  const std::vector<ScreenMode> modes = ScreenMenuModes();
+  for (std::size_t i = 0; i < modes.size(); ++i)
+    screen.items.push_back({ve::kScreenAsDisplayItem + static_cast<int>(i), ScreenCaption(modes[i]),
+                            true, modes[i] == st.screenMode});
+  screen.items.push_back({-1, ""});
+  screen.items.push_back({ve::kAtariPreviewItem, "Atari Preview\tF8"});
+  d.menus.push_back(std::move(screen));
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
       ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),

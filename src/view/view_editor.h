@@ -33,6 +33,11 @@ enum MenuId {
   kRunEmulatorItem = 10010,
   kImportScreenItem = 10011,
   kSaveScreenItem = 10012,
+  // The "Screen" menu: the screen mode as the display mode, then ANTIC 2, 4, 5, 6 and 7, in
+  // the order of kAnticModes; then the preview.
+  kScreenAsDisplayItem = 10013,
+  kScreenLastItem = 10018,
+  kAtariPreviewItem = 10019,
   // The "Edit" menu.
   kUndoItem = 10022,
   kRedoItem = 10023,
@@ -45,7 +50,8 @@ constexpr const char* kViewEditorTitle = "View Editor";
 
 // The view editor window at `at` (the main window's position + 100, 100): the view canvas,
 // the "Grid", "Set draw" and "Always On Top" check boxes as the switches stand, the three
-// buttons and the "File", "Options" and "Edit" menus. Resizable from 530 x 470 to 984 x 700.
+// buttons and the "File", "Options", "Screen" and "Edit" menus, the screen mode's item ticked.
+// Resizable from 530 x 470 to 984 x 700.
 ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at);
 
 // Opens the view editor beside the main window and draws the map; does nothing while it is

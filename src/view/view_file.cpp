@@ -19,7 +19,7 @@ void SaveViewFile(App& app) {
       app.dialogs.SaveFile({"Save View Editor data (.ved)", "", kPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = answer.patternIndex == 0 ? WithEnding(answer.path, ".ved") : answer.path;
-  SaveOrReport(app.dialogs, path, EncodeViewFile(app.st.view));
+  SaveOrReport(app.dialogs, path, EncodeViewFile(app.st.view, app.st.screenMode));
 }
 
 void LoadViewFile(App& app) {

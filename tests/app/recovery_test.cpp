@@ -62,6 +62,7 @@ struct Recovery : FileTestApp {
     st.colours[kPf2].display = Rgb(1, 2, 3);
     st.fontNames[2] = {"hero.fnt", Path("fonts/hero.fnt")};
     st.exportRegion = {3, 4, 20, 30};
+    st.screenMode = ScreenMode{6};
     st.projectPath = Path("work.proj");
     Menu(mw::kNextFontItem);
     Menu(mw::kNextFontItem);  // slot 3, with slot 1's colours kept in its entry
@@ -242,6 +243,7 @@ TEST_F(Recovery, YesBringsBackEveryStoreAndTheSideFilesSettings) {
   EXPECT_EQ(next.Status(mw::kFontField), "Font: Empty.fnt");
   EXPECT_EQ(back.fontNames[2].path, Path("fonts/hero.fnt"));
   EXPECT_EQ(back.exportRegion, (ExportRegion{3, 4, 20, 30}));
+  EXPECT_EQ(back.screenMode, ScreenMode{6});
   // The work is not in the project file: Save asks, offering that file's name.
   EXPECT_EQ(back.projectPath, "");
   EXPECT_EQ(next.Status(mw::kProjectField), "Project: work.proj (work restored, not saved yet)");

@@ -210,6 +210,7 @@ struct Observer {
                      : st.view == filled ? "view filled"
                                          : "view changed");
     }
+    number("screen mode", st.screenMode.antic, before.screenMode.antic);
     if (st.viewEdit.typing != before.viewEdit.typing) seen.push_back("typing");
     setting("view grid", st.viewGrid, before.viewGrid);
     setting("set draw", st.viewSetDraw, before.viewSetDraw);
@@ -490,6 +491,14 @@ TEST(Routes, ViewEditor) {
           {kWidget, ve::kLoadButton, "open \"Load View Editor data (.ved)\""},
           {kWidget, ve::kSaveButton, "save \"Save View Editor data (.ved)\""},
           {kCanvas, ve::kCanvas, "view changed", nullptr, K::MousePress, 20, 20, ui::kLeftButton},
+          {kMenu, ve::kScreenAsDisplayItem, "screen mode 0",
+           [](Program& p) { p.st.screenMode = ScreenMode{7}; }},
+          {kMenu, ve::kScreenAsDisplayItem + 1, "screen mode 2"},
+          {kMenu, ve::kScreenAsDisplayItem + 2, "screen mode 4"},
+          {kMenu, ve::kScreenAsDisplayItem + 3, "screen mode 5"},
+          {kMenu, ve::kScreenAsDisplayItem + 4, "screen mode 6"},
+          {kMenu, ve::kScreenLastItem, "screen mode 7"},
+          {kMenu, ve::kAtariPreviewItem, "window \"Atari Preview: ANTIC 2, 4 x 4\""},
       },
       OpenViewEditorWindow);
   unsetenv(kEmulatorVariable);

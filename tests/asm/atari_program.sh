@@ -43,11 +43,16 @@ bytes "${colours[@]}" >colours.col
 
 failed=0
 check() {  # check MODE X Y W H
-  local mode=$1 x=$2 y=$3 w=$4 h=$5 antic=2
-  [ "$mode" = gfx ] && antic=4
+  local mode=$1 x=$2 y=$3 w=$4 h=$5 antic=2 columns=40 rows=24
+  case "$mode" in
+    gfx) antic=4 ;;
+    antic*) antic=${mode#antic} ;;
+  esac
+  [ "$antic" -ge 6 ] && columns=20
+  { [ "$antic" = 5 ] || [ "$antic" = 7 ]; } && rows=12
   local screen=() r c v
-  for ((r = 0; r < 24; r++)); do
-    for ((c = 0; c < 40; c++)); do
+  for ((r = 0; r < rows; r++)); do
+    for ((c = 0; c < columns; c++)); do
       if [ "$c" -lt "$w" ] && [ "$r" -lt "$h" ]; then
         v=$((((x + c) * 7 + (y + r) * 31) % 256 - 1))
         if [ "$v" -lt 0 ]; then v=0; elif [ "$v" -gt 127 ]; then v=$((v + 1)); fi
@@ -77,4 +82,10 @@ check font 0 0 40 24
 check gfx 19 15 40 24
 check font 3 5 7 2
 check gfx 58 38 1 1
+check antic2 1 2 40 24
+check antic4 0 0 3 3
+check antic5 10 20 40 12
+check antic6 30 9 20 24
+check antic7 2 2 20 12
+check antic6 0 0 5 1
 exit "$failed"

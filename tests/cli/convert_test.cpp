@@ -21,9 +21,11 @@
 #include "export/source_export.h"
 #include "font/font_files.h"
 #include "font/image_import.h"
+#include "formats/atari_program.h"
 #include "formats/colour_file.h"
 #include "formats/png_writer.h"
 #include "formats/project_format.h"
+#include "formats/screen_picture.h"
 #include "formats/set_file.h"
 #include "formats/source_text.h"
 #include "formats/view_file.h"
@@ -486,8 +488,8 @@ TEST_F(Convert, ReadsAFontSheetAsTheEditorImportsIt) {
                      ": The picture is 300x100 pixels; a font sheet is 256x64, 512x128, 768x192 "
                      "or 1024x256, or its upper half alone 256x32, 512x64, 768x96 or 1024x128.\n");
   EXPECT_EQ(Run({P("small.png"), "-f", "fnt", "-o", P("x.fnt")}), 1);
-  EXPECT_EQ(err,
-            "glyphwright-convert: " + P("small.png") + ": This file is not a PNG or BMP picture.\n");
+  EXPECT_EQ(
+      err, "glyphwright-convert: " + P("small.png") + ": This file is not a PNG or BMP picture.\n");
   EXPECT_EQ(Run({P("sheet.png"), "-f", "fnt", "--scale", "2", "-o", "-"}), 2);
   EXPECT_NE(err.find("-f fnt does not take --scale"), std::string::npos) << err;
   EXPECT_EQ(Run({P("level-1.fnt"), "-f", "fnt", "--mode", "gfx", "-o", "-"}), 2);
@@ -560,6 +562,73 @@ TEST_F(Convert, ReadsAScreenPictureAsTheEditorImportsIt) {
   EXPECT_EQ(Run({P("title.bmp"), "--screen", "-f", "fnt", "-o", "-"}), 1);
   EXPECT_EQ(err, "glyphwright-convert: " + P("title.bmp") +
                      ": The picture has 4 colours; a screen in FONT mode has at most 2.\n");
+}
+
+// --mode names any ANTIC mode of a screen picture or xex; without it a view or project keeps
+// its own screen mode; a region larger than the mode's screen is refused, and a font sheet is
+// drawn in font or gfx only.
+TEST_F(Convert, ScreensInEveryAnticMode) {
+  AppState st;
+  st.view = DecodeViewFile(Read(dir / "map.ved")).value();
+  st.colours = DecodeColourFile(Read(dir / "pal.col")).value();
+  const Screen screen = ScreenOf(st);
+  Write(dir / "title.ved", EncodeViewFile(st.view, ScreenMode{7}));
+  const auto mode = [](int antic) -> const AnticMode& { return *AnticModeOfNumber(antic); };
+  const auto xex = [&](int antic, ExportRegion region) {
+    return *EncodeAtariProgram(screen.font, st.view, region, mode(antic), st.colours);
+  };
+  for (int antic : {2, 4, 5, 6, 7}) {
+    SCOPED_TRACE(antic);
+    const std::string word = "antic" + std::to_string(antic);
+    EXPECT_EQ(Converted({P("map.ved"), "--colours", P("pal.col"), "--mode", word, "--region",
+                         "1,2,20,9", "-f", "png", "--scale", "2"}),
+              EncodeScreenPicture(screen, mode(antic), {1, 2, 20, 9}, 2, PictureKind::Png));
+    // Without --region, xex shows the mode's whole screen from the map's corner.
+    EXPECT_EQ(Converted({P("map.ved"), "--colours", P("pal.col"), "--mode", word, "-f", "xex"}),
+              xex(antic, {0, 0, mode(antic).columns, ScreenRows(mode(antic))}));
+  }
+  // font and gfx are antic2 and antic4.
+  EXPECT_EQ(Converted({P("map.ved"), "--mode", "gfx", "-f", "xex"}),
+            Converted({P("map.ved"), "--mode", "antic4", "-f", "xex"}));
+  // The view's own mode, unless --mode says another.
+  EXPECT_EQ(Converted({P("title.ved"), "--colours", P("pal.col"), "-f", "xex"}),
+            xex(7, {0, 0, 20, 12}));
+  EXPECT_EQ(Converted({P("title.ved"), "--colours", P("pal.col"), "--mode", "font", "-f", "xex"}),
+            xex(2, {0, 0, 40, 24}));
+  EXPECT_EQ(Converted({P("title.ved"), "-f", "ved"}), Read(dir / "title.ved"));
+
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  } refusals[] = {
+      {{P("map.ved"), "--mode", "antic6", "--region", "0,0,21,2", "-f", "xex"},
+       1,
+       "An Atari screen in ANTIC 6 holds 20 x 24 cells; the region is 21 x 2"},
+      {{P("map.ved"), "--mode", "antic5", "--region", "0,0,40,13", "-f", "xex"},
+       1,
+       "An Atari screen in ANTIC 5 holds 40 x 12 cells; the region is 40 x 13"},
+      {{P("title.ved"), "--region", "0,0,20,13", "-f", "xex"},
+       1,
+       "An Atari screen in ANTIC 7 holds 20 x 12 cells; the region is 20 x 13"},
+      {{P("map.ved"), "--mode", "antic2", "--region", "0,0,41,2", "-f", "xex"},
+       1,
+       "An Atari screen holds 40 x 24 cells; the region is 41 x 2"},
+      {{P("level-1.fnt"), "--mode", "antic6", "-f", "png"},
+       1,
+       "--mode antic6 is a mode of screens; a font sheet is drawn in font or gfx"},
+      {{P("map.ved"), "--mode", "antic3", "-f", "xex"},
+       2,
+       "--mode takes font, gfx, antic2, antic4, antic5, antic6 or antic7, not \"antic3\""},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.error);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", "-"});
+    EXPECT_EQ(Run(args), c.status);
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+  }
 }
 
 // A screen picture larger than the Atari's makes no program without --region, with the size of
@@ -808,7 +877,8 @@ TEST_F(Convert, AUsageErrorPrintsTheUsage) {
       {{fnt, P("map.ved"), "-f", "asm"}, "one input only"},
       {{fnt, "-f", "png", "--scale", "5"}, "--scale takes 1, 2, 3 or 4"},
       {{fnt, "-f", "png", "--scale", "2", "--scale=3"}, "--scale is given twice"},
-      {{fnt, "-f", "png", "--mode", "hires"}, "--mode takes font or gfx"},
+      {{fnt, "-f", "png", "--mode", "hires"},
+       "--mode takes font, gfx, antic2, antic4, antic5, antic6 or antic7, not \"hires\""},
       {{fnt, "-f", "ca65", "--name", "2nd"}, "--name \"2nd\" is not a label"},
       {{fnt, "-f", "cc65", "--name", "int"}, "--name int is a word cc65 keeps for itself"},
       {{fnt, "-f", "ca65", "--name", "X"}, "--name X is a word ca65 keeps for itself"},

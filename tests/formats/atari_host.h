@@ -137,7 +137,7 @@ class AtariHost {
 struct AnticLine {
   int instruction;
   int address;                      // where its bytes start
-  std::vector<std::uint8_t> cells;  // the 40 bytes of a mode 2 or 4 line
+  std::vector<std::uint8_t> cells;  // its bytes: 40 in modes 2, 4 and 5, 20 in 6 and 7
 };
 
 // One frame of a display list, read as ANTIC reads it: its counter stays within a 1K block and
@@ -179,12 +179,14 @@ inline AnticFrame WalkDisplayList(const Mos6502& cpu, int start) {
       const int lo = next();
       screen = lo | next() << 8;
     }
-    if (mode != 2 && mode != 4) {
+    if (mode < 2 || mode > 7 || mode == 3) {
       frame.error = "a line of mode " + std::to_string(mode);
       return frame;
     }
     AnticLine line{ins, screen, {}};
-    for (int i = 0; i < 40; ++i) {
+    // A line of the normal playfield width: 320 screen pixels of 8 (2, 4, 5) or 16 (6, 7).
+    const int bytes = mode >= 6 ? 20 : 40;
+    for (int i = 0; i < bytes; ++i) {
       line.cells.push_back(cpu.Read(screen));
       screen = (screen & 0xF000) | ((screen + 1) & 0x0FFF);
     }

@@ -45,6 +45,7 @@ TEST(RecoverySideBytes, EveryFieldAtItsLimitsComesBack) {
   side.projectHash = ~0ull;
   side.currentSlot = 10;
   side.exportRegion = {59, 59, 0, 59};
+  side.screenMode = ScreenMode{7};
   side.projectPath = std::string(kRecoveryTextMax, 'p');
   for (int s = 1; s <= kSlots; ++s)
     side.fontPaths[s] = std::string(kRecoveryTextMax, static_cast<char>('a' + s));

@@ -70,15 +70,16 @@ TEST(DrawScreenPicture, CellsAsTheMachineShowsThem) {
 
 // A random font, colours and map region, written as a screen picture and read back: the same
 // picture when written again, each glyph read one of the cells' shapes, no two alike, and the
-// registers the palette entries the picture uses. Both modes (FONT with inverse cells), every
-// scale, both kinds of file.
+// registers the palette entries the picture uses. Every mode (FONT with inverse cells, 6 and 7
+// with all four inks), every scale, both kinds of file.
 TEST(ScreenPicture, RoundTrips) {
   std::mt19937 random(15);
-  for (DisplayMode mode : {DisplayMode::Font, DisplayMode::Gfx})
+  for (const AnticMode& mode : kAnticModes)
     for (int scale = 1; scale <= 4; ++scale)
       for (PictureKind kind : {PictureKind::Png, PictureKind::Bmp}) {
-        const bool gfx = mode == DisplayMode::Gfx;
-        SCOPED_TRACE(std::string(gfx ? "GFX" : "FONT") + " x" + std::to_string(scale) +
+        const bool gfx = mode.bitsPerPixel == 2;
+        const bool inks = mode.glyphs == 64;
+        SCOPED_TRACE(std::string(mode.name) + " x" + std::to_string(scale) +
                      (kind == PictureKind::Png ? " png" : " bmp"));
         Screen screen;
         for (auto& byte : screen.font) byte = static_cast<std::uint8_t>(random());
@@ -95,29 +96,31 @@ TEST(ScreenPicture, RoundTrips) {
         for (int y = 0; y < region.height; ++y)
           for (int x = 0; x < region.width; ++x) {
             const int pick = static_cast<int>(random() % 10);
-            const int glyph = static_cast<int>(random() % 40) + 1;
+            const int glyph =
+                static_cast<int>(random() % 40) + 1 + (inks && random() % 2 == 0 ? 64 : 0);
             screen.view.At(region.startX + x, region.startY + y) = pick == 0 ? kViewEmpty
                                                                    : pick <= 2 && !gfx
                                                                        ? glyph + kViewInverseOffset
                                                                        : glyph;
           }
 
-        const Bytes file = EncodeScreenPicture(screen, ModeOf(mode), region, scale, kind);
+        const Bytes file = EncodeScreenPicture(screen, mode, region, scale, kind);
         ASSERT_FALSE(file.empty());
-        const Result<ScreenRead> read = ReadScreenPicture(file, ModeOf(mode), ColourRegisters{});
+        const Result<ScreenRead> read = ReadScreenPicture(file, mode, ColourRegisters{});
         ASSERT_TRUE(read) << read.reason();
         EXPECT_EQ(read->scale, scale);
         EXPECT_FALSE(read->wholePixel);
         EXPECT_EQ(read->columns, region.width);
         EXPECT_EQ(read->rows, region.height);
         const ExportRegion whole{0, 0, read->columns, read->rows};
-        EXPECT_EQ(EncodeScreenPicture(read->screen, ModeOf(mode), whole, scale, kind), file);
+        EXPECT_EQ(EncodeScreenPicture(read->screen, mode, whole, scale, kind), file);
 
         // Each glyph shows as one cell at least, in its normal form; none repeats another, and
         // in FONT none is the inverse of one before it but of glyph 0.
-        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, ModeOf(mode), whole, 1);
+        const ui::PixelCanvas picture = DrawScreenPicture(read->screen, mode, whole, 1);
         std::set<std::uint64_t> shapes;
         for (int g = 0; g < kGlyphs; ++g) {
+          SCOPED_TRACE("glyph " + std::to_string(g));
           std::uint64_t bits = 0;
           for (int y = 0; y < 8; ++y) bits = bits << 8 | read->screen.font[8 * g + y];
           if (g >= read->glyphs) {
@@ -125,22 +128,26 @@ TEST(ScreenPicture, RoundTrips) {
             continue;
           }
           EXPECT_TRUE(shapes.insert(bits).second) << g;
-          if (!gfx && g > 0 && shapes.count(~bits) != 0) {
+          if (!gfx && !inks && g > 0 && shapes.count(~bits) != 0) {
             std::uint64_t first = 0;
             for (int y = 0; y < 8; ++y) first = first << 8 | read->screen.font[y];
             EXPECT_EQ(~bits, first) << g;
           }
           bool shown = false;
           for (int y = 0; y < read->rows; ++y)
-            for (int x = 0; x < read->columns; ++x) shown |= read->screen.view.At(x, y) == g;
+            for (int x = 0; x < read->columns; ++x)
+              shown |=
+                  inks ? GlyphOfScreenByte(mode, ScreenByteOfCell(read->screen.view.At(x, y))) == g
+                       : read->screen.view.At(x, y) == g;
           EXPECT_TRUE(shown) << g;
         }
         // The registers the picture uses hold its colours, as palette entries.
         std::set<Colour> shown;
         for (int y = 0; y < picture.Height(); ++y)
           for (int x = 0; x < picture.Width(); ++x) shown.insert(picture.ReadPixel(x, y));
-        const std::vector<int> order =
-            gfx ? std::vector<int>{kBak, kPf0, kPf1, kPf2} : std::vector<int>{kBak, kLum};
+        const std::vector<int> order = inks  ? std::vector<int>{kBak, kPf0, kPf1, kPf2, kPf3}
+                                       : gfx ? std::vector<int>{kBak, kPf0, kPf1, kPf2}
+                                             : std::vector<int>{kBak, kLum};
         std::set<Colour> registers;
         for (std::size_t i = 0; i < shown.size(); ++i) {
           const ColourRegister& reg = read->screen.colours[order[i]];

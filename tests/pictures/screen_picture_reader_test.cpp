@@ -200,16 +200,16 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const Result<ScreenRead> font = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
-                                            ModeOf(DisplayMode::Font), base);
+  const Result<ScreenRead> font = ScreenFromPicture(
+      Canvas(Draw(cells, DisplayMode::Font, 1), colours), ModeOf(DisplayMode::Font), base);
   ASSERT_TRUE(font) << font.reason();
   EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
   for (int x = 0; x < 7; ++x) EXPECT_EQ(font->screen.view.At(x, 0), fontCells[x]) << x;
   EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
-  const Result<ScreenRead> gfx = ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours),
-                                           ModeOf(DisplayMode::Gfx), base);
+  const Result<ScreenRead> gfx = ScreenFromPicture(
+      Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx), base);
   ASSERT_TRUE(gfx) << gfx.reason();
   EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
@@ -236,6 +236,116 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   EXPECT_EQ(plain->columns, 2);
   EXPECT_EQ(plain->rows, 1);
   EXPECT_EQ(plain->glyphs, 1);
+}
+
+// A cell of ANTIC 6 or 7 as another program draws it: the glyph's bits in one ink (1-4, 0 for a
+// blank cell) on colour 0, a glyph pixel two picture pixels across (one with `narrow`) and one
+// scan line down, or two in 7.
+struct InkCell {
+  Glyph glyph;
+  int ink;
+};
+Indexed DrawInks(const std::vector<std::vector<InkCell>>& cells, int antic, bool narrow = false) {
+  const int across = narrow ? 1 : 2, down = antic == 7 ? 2 : 1;
+  Indexed out(cells.size() * 8 * down, std::vector<int>(cells[0].size() * 8 * across, 0));
+  for (std::size_t row = 0; row < cells.size(); ++row)
+    for (std::size_t column = 0; column < cells[row].size(); ++column)
+      for (int py = 0; py < 8 * down; ++py)
+        for (int px = 0; px < 8 * across; ++px) {
+          const InkCell& cell = cells[row][column];
+          const bool on = (cell.glyph[py / down] >> (7 - px / across)) & 1;
+          out[row * 8 * down + py][column * 8 * across + px] = on ? cell.ink : 0;
+        }
+  return out;
+}
+
+// Titles in ANTIC 6 and 7 in four inks: equal shapes share a glyph whatever their ink, the inks
+// become PF0-PF3 by how many pixels they cover, the blank shape is glyph 0, and a shape that
+// would be screen byte $80 takes a glyph of its own.
+TEST(ScreenFromPicture, TitlesInFourInks) {
+  const ColourRegisters base;
+  const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(200, 0, 0), Rgb(0, 200, 0), Rgb(0, 0, 200),
+                                       Rgb(200, 200, 0)};
+  const InkCell blank{kSpace, 0};
+  // Ink 2 covers most pixels, then 1, 4 and 3.
+  const std::vector<std::vector<InkCell>> title = {
+      {{kA, 2}, {kA, 2}, {kA, 2}, {kA, 2}, {kA, 1}, {kA, 1}, {kB, 1}, blank},
+      {{kA, 3}, blank, {kA, 4}, {kA, 4}, {kA, 4}, blank, blank, blank}};
+  for (int antic : {6, 7})
+    for (bool narrow : {false, true}) {
+      SCOPED_TRACE(std::to_string(antic) + (narrow ? " narrow" : ""));
+      const AnticMode& mode = *AnticModeOfNumber(antic);
+      const Result<ScreenRead> read =
+          ScreenFromPicture(Canvas(DrawInks(title, antic, narrow), colours), mode, base);
+      ASSERT_TRUE(read) << read.reason();
+      EXPECT_EQ(read->wholePixel, narrow);
+      EXPECT_EQ(read->glyphs, 3);  // blank, A, B
+      EXPECT_EQ(GlyphAt(read->screen.font, 0), kSpace);
+      EXPECT_EQ(GlyphAt(read->screen.font, 1), kA);
+      EXPECT_EQ(GlyphAt(read->screen.font, 2), kB);
+      // A in PF0 ($01), PF1 ($41), PF3 ($C1) and PF2 ($81); B in PF1 ($42).
+      const std::vector<std::vector<int>> cells = {{1, 1, 1, 1, 65, 65, 66, 0},
+                                                   {192, 0, 128, 128, 128, 0, 0, 0}};
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(read->screen.view.At(x, y), cells[y][x]) << x;
+      const int registers[] = {kBak, kPf1, kPf0, kPf3, kPf2};  // of colours 0-4
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(read->screen.colours[registers[i]].display,
+                  AtariColour(NearestAtariValue(colours[static_cast<std::size_t>(i)])))
+            << i;
+    }
+  // No blank cell: A is glyph 0, and A in PF2 takes glyph 1, as no cell holds byte $80.
+  const Result<ScreenRead> noBlank =
+      ScreenFromPicture(Canvas(DrawInks({{{kA, 1}, {kA, 1}, {kA, 2}, {kA, 3}}}, 6), colours),
+                        *AnticModeOfNumber(6), base);
+  ASSERT_TRUE(noBlank) << noBlank.reason();
+  EXPECT_EQ(noBlank->glyphs, 2);
+  EXPECT_EQ(GlyphAt(noBlank->screen.font, 1), kA);
+  for (int x = 0; x < 4; ++x)
+    EXPECT_EQ(noBlank->screen.view.At(x, 0), (std::array{0, 0, 64, 128})[x]) << x;
+}
+
+// What the modes of tall rows and of one ink a cell refuse.
+TEST(ScreenFromPicture, RefusalsOfTheOtherModes) {
+  const ColourRegisters base;
+  const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(200, 0, 0), Rgb(0, 200, 0), Rgb(0, 0, 200),
+                                       Rgb(200, 200, 0)};
+  Indexed twoInks = DrawInks({{{kA, 1}, {kB, 2}}}, 6);
+  twoInks[3][20] = twoInks[3][21] = 1;  // a pixel of B in A's ink
+  std::vector<std::vector<InkCell>> many(4, std::vector<InkCell>(20, {kSpace, 1}));
+  // 64 shapes and the blank one.
+  for (int i = 0; i < 64; ++i) many[i / 20][i % 20].glyph[0] = static_cast<std::uint8_t>(i + 1);
+  // ANTIC 5: each scan line twice, but for one pixel of line 5.
+  Indexed tall;
+  for (const auto& line : Draw({{kStripes, kA}}, DisplayMode::Gfx, 1)) {
+    tall.push_back(line);
+    tall.push_back(line);
+  }
+  tall[5][9] = 3;
+  const struct {
+    const char* name;
+    int antic;
+    ui::PixelCanvas picture;
+    std::string error;
+  } cases[] = {
+      {"two inks in a cell", 6, Canvas(twoInks, colours),
+       "The cell at column 1, row 0 has two colours beside the background; a cell in ANTIC 6 "
+       "has one."},
+      {"65 shapes", 6, Canvas(DrawInks(many, 6), colours),
+       "The picture's cells need 65 glyphs; a font in ANTIC 6 has 64."},
+      {"unequal scan lines", 5, Canvas(tall, colours),
+       "Scan lines 4 and 5 of the picture differ, in cell row 0; in ANTIC 5 each glyph row is 2 "
+       "equal scan lines."},
+      {"unequal scan lines in 7", 7, Canvas(DrawInks({{{kA, 1}}, {{kB, 1}}}, 6), colours),
+       "Scan lines 0 and 1 of the picture differ, in cell row 0; in ANTIC 7 each glyph row is 2 "
+       "equal scan lines."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result<ScreenRead> read = ScreenFromPicture(c.picture, *AnticModeOfNumber(c.antic), base);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), c.error);
+  }
 }
 
 // One refusal each, with its reason; a picture larger than any screen is refused by its size.

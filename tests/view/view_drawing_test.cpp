@@ -57,6 +57,44 @@ TEST_F(ViewDrawing, NormalAndInverseCellsInBothModes) {
                        }));
 }
 
+// The screen mode chooses how cells are drawn, whatever the display mode: 2 as FONT, 4 and 5 as
+// GFX, 6 and 7 glyph (byte & 63) in the ink of the screen byte's top two bits on BAK.
+TEST_F(ViewDrawing, EveryScreenModeDrawsTheCellsScreenBytes) {
+  st.view.At(0, 0) = kGlyph;                            // $05: PF0
+  st.view.At(1, 0) = kGlyph + 64;                       // $45: PF1
+  st.view.At(2, 0) = kGlyph + kViewInverseOffset;       // $85: PF2
+  st.view.At(3, 0) = kGlyph + 64 + kViewInverseOffset;  // $C5: PF3
+  const Pic inks = {
+      "BBB00B00BBB11B11BBB22B22BBB33B33",
+      "000BB0BB111BB1BB222BB2BB333BB3BB",
+  };
+  const struct {
+    DisplayMode display;
+    int antic;
+    Pic shown;
+  } cases[] = {
+      {DisplayMode::Font, 6, inks},
+      {DisplayMode::Gfx, 7, inks},
+      {DisplayMode::Font,
+       5,
+       {"BB001122BB001122BB001133BB001133", "221100BB221100BB331100BB331100BB"}},
+      {DisplayMode::Gfx,
+       2,
+       {"BBBLLBLLBBBLLBLLLLLBBLBBLLLBBLBB", "LLLBBLBBLLLBBLBBBBBLLBLLBBBLLBLL"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.antic);
+    // Glyph 69 is drawn in 2, 4 and 5; in 6 and 7 its code shows glyph 5.
+    const bool small = c.antic >= 6;
+    st.fonts.Glyph(1, kGlyph + 64) =
+        FromRows(small ? testing::Rows{0xFF, 0xFF, 0, 0, 0, 0, 0, 0} : kPairs);
+    st.displayMode = c.display;
+    st.screenMode = ScreenMode{c.antic};
+    DrawView(canvas, st, std::nullopt);
+    EXPECT_EQ(TopRow(4), c.shown);
+  }
+}
+
 TEST_F(ViewDrawing, CellValuesAtTheEdgesOfTheirRanges) {
   for (auto& row : st.fonts.Glyph(1, 127).px) row.fill(1);
   for (auto& row : st.fonts.Glyph(1, 1).px) row.fill(1);

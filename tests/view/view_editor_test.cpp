@@ -75,12 +75,19 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
                        "draw; 10007 Always On Top;",
                        "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
                        "Selection; 10025 Type Text\tT;",
+                       "Screen: 10013 As the display mode; 10014 ANTIC 2 (40 x 24, hi-res); "
+                       "10015 ANTIC 4 (40 x 24, four colours); 10016 ANTIC 5 (40 x 12, four "
+                       "colours); 10017 ANTIC 6 (20 x 24, one colour a cell); 10018 ANTIC 7 (20 "
+                       "x 12, as 6, rows twice as tall); -1 ; 10019 Atari Preview\tF8;",
                    }));
+  // The screen mode's item alone is ticked: as the display mode, at first.
+  for (int id = ve::kScreenAsDisplayItem; id <= ve::kScreenLastItem; ++id)
+    EXPECT_EQ(gui.MenuChecked(Editor(), id), id == ve::kScreenAsDisplayItem) << id;
   std::vector<std::string> shortcuts;
   for (const ui::Shortcut& s : w.desc.shortcuts)
     shortcuts.push_back(s.keys + " " + std::to_string(s.menuId));
   EXPECT_EQ(shortcuts, (std::vector<std::string>{"F9 10010", "Ctrl+Z 10022", "Ctrl+Y 10023",
-                                                 "Ctrl+Shift+Z 10023"}));
+                                                 "Ctrl+Shift+Z 10023", "F8 10019"}));
   EXPECT_GE(ViewDrawn(), 1);
   EXPECT_EQ(ViewCanvas().Width(), 512);
   EXPECT_EQ(ViewCanvas().ReadPixel(100, 100), Rgb(0, 0, 0));

@@ -118,6 +118,11 @@ void QtGui::SetChecked(WindowId window, int widget, bool checked) {
   if (const WidgetRec* w = FindWidget(window, widget)) detail::SetWidgetChecked(*w, checked);
 }
 
+void QtGui::SetMenuChecked(WindowId window, int menuId, bool checked) {
+  if (auto* w = QtWindow(window))
+    if (QAction* item = w->CheckableItem(menuId)) item->setChecked(checked);
+}
+
 bool QtGui::Checked(WindowId window, int widget) const {
   const WidgetRec* w = FindWidget(window, widget);
   return w && detail::WidgetChecked(*w);

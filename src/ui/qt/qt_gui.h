@@ -48,6 +48,7 @@ class QtGui : public Gui {
   std::string Text(WindowId window, int widget) const override;
   void SetChecked(WindowId window, int widget, bool checked) override;
   bool Checked(WindowId window, int widget) const override;
+  void SetMenuChecked(WindowId window, int menuId, bool checked) override;
   void SetSelected(WindowId window, int widget, int value) override;
   int Selected(WindowId window, int widget) const override;
   void AddItem(WindowId window, int widget, std::string_view text) override;

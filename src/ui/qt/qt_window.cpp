@@ -1,9 +1,9 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
-#include <QAction>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -118,9 +118,24 @@ void WindowWidget::MakeMenus(const WindowDesc& desc) {
       // action carries none (it would raise the event twice).
       QAction* action = menu->addAction(LiteralCaption(item.caption));
       actions[item.id] = action;
+      if (item.checkable) {
+        // The program ticks the item: a click only asks, as the close box does.
+        action->setCheckable(true);
+        action->setChecked(item.checked);
+        connect(action, &QAction::triggered, this, [this, action, id = item.id](bool now) {
+          action->setChecked(!now);
+          sink(MenuEvent(id));
+        });
+        continue;
+      }
       connect(action, &QAction::triggered, this, [this, id = item.id] { sink(MenuEvent(id)); });
     }
   }
+}
+
+QAction* WindowWidget::CheckableItem(int id) const {
+  const auto it = actions.find(id);
+  return it != actions.end() && it->second->isCheckable() ? it->second : nullptr;
 }
 
 void WindowWidget::Place(const WindowDesc& desc) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gui.h"
@@ -50,6 +52,8 @@ class WindowWidget : public QMainWindow {
   // Sets the size limits and opens the window where desc asks for it.
   void Place(const WindowDesc& desc);
   void SetStayOnTop(bool onTop);
+  // The checkable menu item of the ID, or nullptr.
+  QAction* CheckableItem(int id) const;
   void SetMenuEnabled(int id, bool enabled);
   // Asked before files are taken by drag and drop: false while the window's events would be
   // dropped (a modal window or a standard dialog is open).

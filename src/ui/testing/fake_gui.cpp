@@ -12,6 +12,9 @@ WindowId FakeGui::OpenWindow(const WindowDesc& desc) {
   w.onTop = desc.stayOnTop;
   w.status = desc.statusTexts;
   w.status.resize(desc.statusFields.size());
+  for (const Menu& m : desc.menus)
+    for (const MenuItem& item : m.items)
+      if (item.checkable) w.menuChecks[item.id] = item.checked;
   int group = 0;
   for (const WidgetDesc& d : desc.widgets) {
     Widget& x = w.widgets[d.id];
@@ -93,6 +96,20 @@ void FakeGui::SetChecked(WindowId window, int widget, bool checked) {
 
 bool FakeGui::Checked(WindowId window, int widget) const {
   return W(window, widget).checked;
+}
+
+void FakeGui::SetMenuChecked(WindowId window, int menuId, bool checked) {
+  const auto open = windows.find(window);
+  if (open == windows.end()) return;
+  auto& checks = open->second.menuChecks;
+  if (const auto it = checks.find(menuId); it != checks.end()) it->second = checked;
+}
+
+bool FakeGui::MenuChecked(WindowId window, int menuId) const {
+  const auto it = windows.find(window);
+  if (it == windows.end()) return false;
+  const auto check = it->second.menuChecks.find(menuId);
+  return check != it->second.menuChecks.end() && check->second;
 }
 
 void FakeGui::SetSelected(WindowId window, int widget, int value) {

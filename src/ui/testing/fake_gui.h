@@ -36,7 +36,8 @@ class FakeGui : public Gui {
     std::string title;
     std::vector<std::string> status;
     std::map<int, Widget> widgets;
-    std::map<int, int> timers;  // number -> milliseconds
+    std::map<int, int> timers;        // number -> milliseconds
+    std::map<int, bool> menuChecks;   // checkable menu items by ID: ticked or not
     std::map<int, bool> menuEnabled;  // menu items set by SetMenuEnabled; others are enabled
     int focused = 0;                  // the widget FocusWidget gave the keyboard
     bool MenuEnabled(int id) const {
@@ -58,6 +59,9 @@ class FakeGui : public Gui {
   std::string Text(WindowId window, int widget) const override;
   void SetChecked(WindowId window, int widget, bool checked) override;
   bool Checked(WindowId window, int widget) const override;
+  void SetMenuChecked(WindowId window, int menuId, bool checked) override;
+  // Whether the checkable menu item is ticked; false for any other.
+  bool MenuChecked(WindowId window, int menuId) const;
   void SetSelected(WindowId window, int widget, int value) override;
   int Selected(WindowId window, int widget) const override;
   void AddItem(WindowId window, int widget, std::string_view text) override;
