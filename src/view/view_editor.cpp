@@ -61,9 +61,9 @@ void TickScreenMode(App& app) {
 // preview, which shows what the view shows.
 void Draw(App& app, std::optional<ui::Point> setAt) {
   if (!app.st.ViewEditorOpen()) return;
-  ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.viewEditor, ve::kCanvas);
-  DrawView(canvas, app.st, setAt);
-  app.gui.EndDrawing(app.st.viewEditor, ve::kCanvas);
+  app.drawn.Draw(
+      app.gui, app.st.viewEditor, ve::kCanvas, ViewShownOf(app.st, setAt),
+      [&](ui::PixelCanvas& canvas) { DrawView(canvas, app.st, setAt); }, ViewChanges);
   TickScreenMode(app);
   ShowEditMenuState(app);
   DrawAtariPreviewWindow(app);
