@@ -74,12 +74,12 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
                        "Screen Picture...; 10011 Import Screen Picture...; 10003 Exit;",
                        "Options: 10004 Clear; 10008 Fill char; 10005 Grid On/Off; 10006 Set "
                        "draw; 10007 Always On Top;",
-                       "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
-                       "Selection; 10025 Type Text\tT;",
                        "Screen: 10013 As the display mode; 10014 ANTIC 2 (40 x 24, hi-res); "
                        "10015 ANTIC 4 (40 x 24, four colours); 10016 ANTIC 5 (40 x 12, four "
                        "colours); 10017 ANTIC 6 (20 x 24, one colour a cell); 10018 ANTIC 7 (20 "
                        "x 12, as 6, rows twice as tall); -1 ; 10019 Atari Preview\tF8;",
+                       "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
+                       "Selection; 10025 Type Text\tT;",
                        "Rows: 10020 Rows of the Region Use the Current Font; 10021 Clear Row "
                        "Fonts;",
                    }));
@@ -221,6 +221,14 @@ TEST_F(ViewEditor, RowFontKeysSetTheRowUnderTheMouse) {
   EXPECT_EQ(st.rowFonts[0], 1);
   EXPECT_EQ(st.rowFonts[20], 9);
   EXPECT_EQ(st.view.At(5, 0), 1);  // the keys paint nothing
+
+  // A glyph changed in a slot only a row names redraws that row too.
+  st.rowFonts[7] = 3;
+  DrawViewEditorWindow(app);
+  const Colour paper = ViewCanvas().ReadPixel(80, 16 * 7 + 1);
+  st.fonts.Glyph(3, 1).Set(0, 0, 1);
+  DrawViewEditorWindow(app);
+  EXPECT_NE(ViewCanvas().ReadPixel(80, 16 * 7 + 1), paper);
 
   // The region's rows (here 0-3) back to the current slot, then every row.
   st.rowFonts[2] = st.rowFonts[4] = 6;
