@@ -471,14 +471,14 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   screen.items.push_back({-1, ""});
   screen.items.push_back({ve::kAtariPreviewItem, "Atari Preview\tF8"});
   d.menus.push_back(std::move(screen));
+  d.menus.push_back({"Rows",
+                     {{ve::kRegionRowsCurrentItem, "Rows of the Region Use the Current Font"},
+                      {ve::kClearRowFontsItem, "Clear Row Fonts"}}});
   d.menus.push_back({"Edit",
                      {{ve::kUndoItem, "Undo\tCtrl+Z"},
                       {ve::kRedoItem, "Redo\tCtrl+Y"},
                       {ve::kRegionItem, "Region from Selection"},
                       {ve::kTypeTextItem, "Type Text\tT"}}});
-  d.menus.push_back({"Rows",
-                     {{ve::kRegionRowsCurrentItem, "Rows of the Region Use the Current Font"},
-                      {ve::kClearRowFontsItem, "Clear Row Fonts"}}});
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
       ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),

@@ -54,7 +54,7 @@ constexpr const char* kViewEditorTitle = "View Editor";
 
 // The view editor window at `at` (the main window's position + 100, 100): the view canvas,
 // the "Grid", "Set draw" and "Always On Top" check boxes as the switches stand, the three
-// buttons and the "File", "Options", "Edit", "Screen" and "Rows" menus, the screen mode's item
+// buttons and the "File", "Options", "Screen", "Rows" and "Edit" menus, the screen mode's item
 // ticked.
 // Resizable from 530 x 470 to 984 x 700.
 ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at);

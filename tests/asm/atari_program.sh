@@ -88,4 +88,99 @@ check antic5 10 20 40 12
 check antic6 30 9 20 24
 check antic7 2 2 20 12
 check antic6 0 0 5 1
+
+# A project of ten fonts (slot s's byte i is s * 17 + i * 5) whose view rows name slots: its
+# program of several fonts against the source assembled with FONTS, font.bin of the fonts the
+# rows meet from the top and rows.inc of each screen row's font.
+le32() { bytes $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
+check_rows() {  # check_rows MODE Y H SLOT_OF_MAP_ROW...  (40 slots, 0 for the current slot 1)
+  local mode=$1 y=$2 h=$3 antic=2 columns=40 rows=24
+  shift 3
+  local slots=("$@")
+  case "$mode" in
+    gfx) antic=4 ;;
+    antic*) antic=${mode#antic} ;;
+  esac
+  [ "$antic" -ge 6 ] && columns=20
+  { [ "$antic" = 5 ] || [ "$antic" = 7 ]; } && rows=12
+  {
+    printf 'FPRJ'
+    local s i
+    for ((s = 1; s <= 10; s++)); do
+      local f=()
+      for ((i = 0; i < 1024; i++)); do f+=($(((s * 17 + i * 5) % 256))); done
+      bytes "${f[@]}"
+    done
+    head -c 2500 /dev/zero | tr '\0' '\377'
+    bytes "${values[@]}"
+    for ((i = 0; i < 6; i++)); do le32 0; done
+    local c
+    for ((r = 0; r < 40; r++)); do
+      for ((c = 0; c < 60; c++)); do le32 $(((c * 7 + r * 31) % 256 - 1 < 0 ? -1 : (c * 7 + r * 31) % 256 - 1)); done
+    done
+    for ((i = 0; i < 60; i++)); do le32 0; done
+    for ((i = 0; i < 10; i++)); do printf '\r\n'; done
+    printf 'GWX1'
+    bytes 43 0 0 0 2 40 0 "${slots[@]}"
+  } >rows.proj
+  # The font of each screen row: its map row's, rows past the region the last one's.
+  local order=() rowfont=() r slot k found
+  : >rows.inc
+  : >font.bin
+  for ((r = 0; r < rows; r++)); do
+    local m=$((r < h ? y + r : y + h - 1))
+    slot=${slots[$m]}
+    [ "$slot" = 0 ] && slot=1
+    found=-1
+    for k in "${!order[@]}"; do [ "${order[$k]}" = "$slot" ] && found=$k; done
+    if [ "$found" -lt 0 ]; then
+      found=${#order[@]}
+      order+=("$slot")
+      local f=()
+      for ((i = 0; i < 1024; i++)); do f+=($(((slot * 17 + i * 5) % 256))); done
+      bytes "${f[@]}" >>font.bin
+    fi
+    echo "ROW$r = $found" >>rows.inc
+  done
+  local screen=() v
+  for ((r = 0; r < rows; r++)); do
+    for ((c = 0; c < columns; c++)); do
+      v=0
+      if [ "$r" -lt "$h" ]; then
+        v=$(((c * 7 + (y + r) * 31) % 256 - 1))
+        if [ "$v" -lt 0 ]; then v=0; elif [ "$v" -gt 127 ]; then v=$((v + 1)); fi
+      fi
+      screen+=("$v")
+    done
+  done
+  bytes "${screen[@]}" >screen.bin
+  ca65 -D MODE=$antic -D FONTS=${#order[@]} -D LUM=${values[0]} -D BAK=${values[1]} \
+    -D PF0=${values[2]} -D PF1=${values[3]} -D PF2=${values[4]} -D PF3=${values[5]} \
+    --bin-include-dir . -I . -o program.o "$source_folder/atari_program.s"
+  ld65 -C "$source_folder/atari_program.cfg" -o assembled.xex program.o
+  "$convert" rows.proj -f xex --region "0,$y,$columns,$h" --mode "$mode" -o encoded.xex
+  if cmp -s assembled.xex encoded.xex; then
+    echo "ok: rows in $mode, ${#order[@]} fonts"
+  else
+    echo "FAIL: rows in $mode: the encoder's bytes are not the assembler's" >&2
+    cmp assembled.xex encoded.xex >&2 || true
+    failed=1
+  fi
+}
+
+pattern() {  # 40 slots: the first rows' as given, the rest 0
+  local out=("$@") i
+  for ((i = ${#out[@]}; i < 40; i++)); do out+=(0); done
+  echo "${out[@]}"
+}
+# shellcheck disable=SC2046
+check_rows font 0 24 $(pattern 0 0 0 2 2 0 0 0 0 0 7 1)
+# shellcheck disable=SC2046
+check_rows gfx 2 20 $(pattern 5 5 3 4 5 6 7 8 9 10 1 2 3)
+# shellcheck disable=SC2046
+check_rows antic5 0 12 $(pattern 0 4 0 0 0 0 0 0 0 0 0 9)
+# shellcheck disable=SC2046
+check_rows antic6 0 24 $(pattern 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4)
+# shellcheck disable=SC2046
+check_rows antic7 1 12 $(pattern 0 0 3 3 0 0 0 0 0 0 0 0 6)
 exit "$failed"
