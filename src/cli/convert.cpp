@@ -295,21 +295,22 @@ std::string Usage() {
 }  // namespace
 
 std::string HelpText() {
-  std::string text = std::string("usage: ") + kProgramName +
-                     " INPUT -f FORMAT [-o OUTPUT] [options]\n"
-                     "\n"
-                     "Writes what the Glyphwright editor exports, byte for byte, without its "
-                     "window.\n"
-                     "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
-                     "(.ved),\n"
-                     "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet "
-                     "as the\n"
-                     "image export saves it at any scale, read in --mode and --colours, or with\n"
-                     "--screen a screen, whose cells become a font, a view and colours. The "
-                     "file's\n"
-                     "ending tells them apart.\n"
-                     "\n"
-                     "Formats:\n";
+  std::string text =
+      std::string("usage: ") + kProgramName +
+      " INPUT -f FORMAT [-o OUTPUT] [options]\n"
+      "\n"
+      "Writes what the Glyphwright editor exports, byte for byte, without its "
+      "window.\n"
+      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
+      "(.ved),\n"
+      "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet "
+      "as the\n"
+      "image export saves it at any scale, read in --mode and --colours, or with\n"
+      "--screen a screen, whose cells become a font, a view and colours, or a\n"
+      "screen of another Atari tool (.gr1, .gr2, .an4, .an5), whose cells, mode and\n"
+      "colours become the view's. The file's ending tells them apart.\n"
+      "\n"
+      "Formats:\n";
   for (const Format& f : Formats()) {
     std::string line = std::string("  ") + f.name;
     line.resize(14, ' ');
