@@ -12,7 +12,9 @@
 #include "context/set_ops.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
+#include "font/disk_windows.h"
 #include "font/dual_viewer.h"
+#include "font/font_finder_window.h"
 #include "font/font_files.h"
 #include "font/glyph_mouse.h"
 #include "font/glyph_merge.h"
@@ -98,6 +100,9 @@ enum class MainAction {
   SaveFontRange,
   DefaultFont,
   ImportImage,
+  OpenFromDiskImage,
+  SaveFontToDiskImage,
+  FindFontsInFile,
   NextFont,
   PrevFont,
   PasteGlyph,
@@ -180,6 +185,9 @@ constexpr MainRoute kMainRoutes[] = {
     {kMenu, mw::kSaveFontRange, MainAction::SaveFontRange, kGuard},
     {kMenu, mw::kDefaultAtariFont, MainAction::DefaultFont},
     {kMenu, mw::kImportImageItem, MainAction::ImportImage, kGuard},
+    {kMenu, mw::kOpenFromDiskItem, MainAction::OpenFromDiskImage, kGuard},
+    {kMenu, mw::kSaveFontToDiskItem, MainAction::SaveFontToDiskImage, kGuard},
+    {kMenu, mw::kFindFontsItem, MainAction::FindFontsInFile, kGuard},
     {kMenu, mw::kNextFontItem, MainAction::NextFont},
     {kMenu, mw::kPrevFontItem, MainAction::PrevFont},
     {kMenu, mw::kRotateItem, MainAction::RotateGlyph},
@@ -315,6 +323,16 @@ ui::Reply Run(App& app, MainAction action, const ui::Event& e) {
       break;
     case MainAction::ImportImage:
       ImportFontImage(app);
+      RedrawAll(app);
+      break;
+    case MainAction::OpenFromDiskImage:
+      OpenFromDiskImage(app);
+      break;
+    case MainAction::SaveFontToDiskImage:
+      SaveFontToDiskImage(app);
+      break;
+    case MainAction::FindFontsInFile:
+      FindFontsInFile(app);
       RedrawAll(app);
       break;
     case MainAction::NextFont:

@@ -18,4 +18,11 @@ namespace gw {
 // load. Each file loaded is shown at once, before the message of a later one.
 void OpenFiles(App& app, const std::vector<std::string>& paths, int firstSlot);
 
+// "Open from Disk Image...": asks for an .atr or .xfd image, lists its files and loads the one
+// chosen by its ending as its kind loads (a font into the current slot, a .fn2 into the pair
+// the dual font viewer shows, a .set, .col, .ved or a project (.PRO, as 8.3 names have it) as
+// their loads put them); a file of any other ending loads as a font, named as a file beside
+// the image. A project so opened has no file of its own yet: a save asks where.
+void OpenFromDiskImage(App& app);
+
 }  // namespace gw

@@ -12,10 +12,12 @@
 #include "cli/inputs.h"
 #include "files/atomic_save.h"
 #include "files/file_name.h"
+#include "formats/atari_dos.h"
 #include "formats/atari_program.h"
 #include "formats/bmp_writer.h"
 #include "formats/colour_file.h"
 #include "formats/font_file.h"
+#include "formats/font_finder.h"
 #include "formats/image_sheet.h"
 #include "formats/png_writer.h"
 #include "formats/project_format.h"
@@ -285,6 +287,68 @@ std::string LabelledTargetNames() {
   return text;
 }
 
+// --list: the files of the image, a line each, then its free sectors.
+int ListImage(const Options& o, std::ostream& out, std::ostream& err) {
+  const Result<DiskImage> image = ReadDiskImageFile(o.input);
+  if (!image) {
+    err << kProgramName << ": " << image.reason() << "\n";
+    return kExitFailed;
+  }
+  const auto files = ListDiskFiles(*image);
+  const auto summary = SummariseDisk(*image);
+  if (!files || !summary) {
+    err << kProgramName << ": " << o.input << ": " << files.reason() << "\n";
+    return kExitFailed;
+  }
+  for (const DiskFile& f : *files) {
+    out << DiskFileLine(f);
+    if (f.bytes < 0) out << ": " << f.problem;
+    out << "\n";
+  }
+  out << summary->freeSectors << " free sectors\n";
+  return kExitOk;
+}
+
+// --find-fonts: the most font-like windows of the file, best first: offset and score.
+int ListFonts(const Options& o, std::ostream& out, std::ostream& err) {
+  const auto bytes = ReadInput(o.input, kFontSearchMaxBytes + 1);
+  if (!bytes) {
+    err << kProgramName << ": " << bytes.reason() << "\n";
+    return kExitFailed;
+  }
+  if (bytes->size() > kFontSearchMaxBytes) {
+    err << kProgramName << ": " << o.input << ": fonts are searched in files of up to "
+        << (kFontSearchMaxBytes >> 20) << " MB\n";
+    return kExitFailed;
+  }
+  const FontSource source = FontSourceOf(*bytes);
+  for (const FontCandidate& c : FindFonts(source, 10)) {
+    std::string line = FontOffsetText(c.offset);
+    line.resize(std::max<std::size_t>(line.size() + 2, 18), ' ');
+    out << line << static_cast<int>(c.score + 0.5) << (c.shownByProgram ? "  CHBAS" : "") << "\n";
+  }
+  return kExitOk;
+}
+
+// Writes the bytes as the file of a disk image that `disk` names, replacing a file of that
+// name; a new image is a blank single-density DOS 2.0S data disk. The image is written whole.
+Result<void> SaveIntoImage(const DiskFilePath& disk, std::span<const std::uint8_t> bytes) {
+  std::error_code ec;
+  DiskImage image;
+  if (std::filesystem::exists(disk.image, ec)) {
+    Result<DiskImage> read = ReadDiskImageFile(disk.image);
+    if (!read) return Refuse(read.reason());
+    image = *std::move(read);
+  } else {
+    image = BlankDosImage(DiskDensity::Single, ContainerForName(disk.image));
+  }
+  const auto written = WriteDiskFile(image, disk.name, bytes, true);
+  if (!written) return Refuse(disk.image + ": " + written.reason());
+  const SaveResult saved = SaveFileAtomically(disk.image, written->bytes);
+  if (!saved) return Refuse(disk.image + ": cannot be written: " + saved.reason);
+  return {};
+}
+
 std::string Usage() {
   return std::string("usage: ") + kProgramName +
          " INPUT -f FORMAT [-o OUTPUT] [options]\n"
@@ -301,14 +365,16 @@ std::string HelpText() {
       "\n"
       "Writes what the Glyphwright editor exports, byte for byte, without its "
       "window.\n"
-      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
-      "(.ved),\n"
-      "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet "
-      "as the\n"
+      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view (.ved),\n"
+      "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet as the\n"
       "image export saves it at any scale, read in --mode and --colours, or with\n"
-      "--screen a screen, whose cells become a font, a view and colours, or a\n"
-      "screen of another Atari tool (.gr1, .gr2, .an4, .an5), whose cells, mode and\n"
-      "colours become the view's. The file's ending tells them apart.\n"
+      "--screen a screen, whose cells become a font, a view and colours; or a screen of\n"
+      "another Atari tool (.gr1, .gr2, .an4, .an5), whose cells, mode and colours become\n"
+      "the view's. The file's ending tells them apart. INPUT, --font and --colours may\n"
+      "also be a file of an Atari disk image (.atr, .xfd) named IMAGE:NAME.EXT, as\n"
+      "disk.atr:FONT.FNT (a .PRO file there is a project), and -o one to write into (a\n"
+      "new image is a blank single-density DOS 2.0S disk; a file of that name is\n"
+      "replaced).\n"
       "\n"
       "Formats:\n";
   for (const Format& f : Formats()) {
@@ -356,6 +422,13 @@ std::string HelpText() {
       "                       project INPUT, else the built-in Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
+      "  --offset N           where the 1024 bytes of a font INPUT start (decimal, or\n"
+      "                       hexadecimal after $ or 0x); in a program (.xex) the\n"
+      "                       address its segments load to, as --find-fonts lists them\n"
+      "  --list               lists the files of a disk image INPUT, writing nothing\n"
+      "  --find-fonts         lists the most font-like 1024-byte windows of INPUT, best\n"
+      "                       first, with their offsets and scores (0-100); CHBAS marks\n"
+      "                       the font a program shows\n"
       "  -h, --help           this text\n"
       "  --version            the program's version\n"
       "\n"
@@ -380,6 +453,9 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     out << kProgramName << " " << GW_VERSION << "\n";
     return kExitOk;
   }
+
+  if (o.list) return ListImage(o, out, err);
+  if (o.findFonts) return ListFonts(o, out, err);
 
   const InputKind& input = InputKindOf(o);
   const Result<const Format*> picked = PickFormat(o, input);
@@ -417,7 +493,17 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << kProgramName << ": " << refused << "\n";
     return kExitFailed;
   }
-  const std::string output = o.output ? *o.output : DefaultOutput(o.input, format.ending);
+  // A file of a disk image writes beside the image by default.
+  const std::string output =
+      o.output ? *o.output : DefaultOutput(NameOfInput(o.input), format.ending);
+  DiskFilePath outputDisk;
+  const bool intoImage = output != "-" && SplitDiskFilePath(output, outputDisk);
+  if (intoImage) {
+    if (const auto name = DiskFileName(outputDisk.name); !name) {
+      err << kProgramName << ": -o " << output << ": " << name.reason() << "\n" << Usage();
+      return kExitUsage;
+    }
+  }
   for (const std::string& read : {o.input, o.font, o.colours}) {
     if (output == "-" || read.empty() || !SameFile(output, read)) continue;
     err << kProgramName << ": " << output << ": is an input; name another output with -o\n"
@@ -457,6 +543,13 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
     out.flush();
     if (!out) {
       err << kProgramName << ": standard output: cannot be written\n";
+      return kExitFailed;
+    }
+    return kExitOk;
+  }
+  if (intoImage) {
+    if (const Result<void> saved = SaveIntoImage(outputDisk, *bytes); !saved) {
+      err << kProgramName << ": " << saved.reason() << "\n";
       return kExitFailed;
     }
     return kExitOk;

@@ -22,7 +22,7 @@ struct ValueOption {
   OptionBit bit;          // 0 for -f and -o, which every format takes
 };
 
-constexpr std::array<ValueOption, 10> kValueOptions = {{
+constexpr std::array<ValueOption, 11> kValueOptions = {{
     {"--format", "-f", OptionBit{0}},
     {"--output", "-o", OptionBit{0}},
     {"--scale", nullptr, kScale},
@@ -33,6 +33,7 @@ constexpr std::array<ValueOption, 10> kValueOptions = {{
     {"--font", nullptr, kFont},
     {"--region", nullptr, kRegion},
     {"--slot", nullptr, kSlot},
+    {"--offset", nullptr, kOffset},
 }};
 
 // A whole decimal number within [low, high]; nothing else.
@@ -41,6 +42,23 @@ std::optional<int> Number(std::string_view text, int low, int high) {
   const char* end = text.data() + text.size();
   const auto [at, ec] = std::from_chars(text.data(), end, n);
   if (text.empty() || ec != std::errc() || at != end || n < low || n > high) return std::nullopt;
+  return n;
+}
+
+// A byte offset as the finder lists them: decimal, or hexadecimal after $ or 0x.
+std::optional<long long> Offset(std::string_view text) {
+  int base = 10;
+  if (text.starts_with("$")) {
+    text.remove_prefix(1);
+    base = 16;
+  } else if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  long long n = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, n, base);
+  if (text.empty() || ec != std::errc() || at != end || n < 0 || n > kMaxOffset) return std::nullopt;
   return n;
 }
 
@@ -107,6 +125,12 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
     const auto n = Number(value, 1, kSlots);
     if (!n) return "--slot takes a font slot 1-10, not \"" + value + "\"";
     o.slot = *n;
+  } else if (name == "--offset") {
+    const auto n = Offset(value);
+    if (!n)
+      return "--offset takes a byte offset (decimal, or hexadecimal after $ or 0x) below 16 MB, "
+             "not \"" + value + "\"";
+    o.offset = *n;
   } else if (name == "--region") {
     const auto r = Region(value);
     if (!r) return "--region takes X,Y,W,H as four numbers 0-59, not \"" + value + "\"";
@@ -160,6 +184,12 @@ Result<Options> ParseOptions(std::span<const std::string> args) {
       o.version = true;
       continue;
     }
+    if (arg == "--list" || arg == "--find-fonts") {
+      bool& flag = arg == "--list" ? o.list : o.findFonts;
+      if (flag) return Refuse(arg + " is given twice");
+      flag = true;
+      continue;
+    }
     if (arg == "--screen") {
       if (o.given & kScreen) return Refuse("--screen is given twice");
       o.given |= kScreen;
@@ -196,6 +226,14 @@ Result<Options> ParseOptions(std::span<const std::string> args) {
   }
   if (o.help || o.version) return o;
   if (!inputGiven) return Refuse("no input file");
+  if (o.list || o.findFonts) {
+    // Each lists what a file holds, and writes nothing.
+    const char* mode = o.list ? "--list" : "--find-fonts";
+    if (o.list && o.findFonts) return Refuse("--list and --find-fonts are two things; give one");
+    if (formatGiven || o.output || o.given)
+      return Refuse(std::string(mode) + " takes the input alone, no -f, -o or other options");
+    return o;
+  }
   if (!formatGiven) return Refuse("no format: give one with -f");
   return o;
 }

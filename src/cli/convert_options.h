@@ -26,6 +26,9 @@ struct Options {
   int set = 1;          // 1-100
   ExportRegion region;
   int slot = 1;  // 1-10, the font of a project
+  long long offset = 0;  // where a font input's 1024 bytes start
+  bool list = false;       // --list: the files of a disk image, no format
+  bool findFonts = false;  // --find-fonts: the most font-like windows of a file, no format
   bool help = false;
   bool version = false;
   unsigned given = 0;  // OptionBit
@@ -42,8 +45,12 @@ enum OptionBit : unsigned {
   kRegion = 1u << 6,
   kSlot = 1u << 7,
   kScreen = 1u << 8,  // --screen, which takes no value
+  kOffset = 1u << 9,
 };
-constexpr unsigned kLastOption = kScreen;
+constexpr unsigned kLastOption = kOffset;
+
+// The largest --offset: the last byte of the largest file searched for fonts.
+constexpr long long kMaxOffset = (16LL << 20) - 1;
 
 // The command-line spelling of an option bit ("--scale", "--screen").
 const char* OptionName(OptionBit bit);

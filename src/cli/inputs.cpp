@@ -1,26 +1,47 @@
 #include "cli/inputs.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "files/file_name.h"
 #include "files/read_file.h"
+#include "formats/atari_dos.h"
+#include "formats/disk_image.h"
 #include "formats/file_input.h"
+#include "formats/font_finder.h"
 #include "pictures/picture_decoder.h"
 
 namespace gw::cli {
 
 namespace {
 
+constexpr std::size_t kMaxImageBytes = static_cast<std::size_t>(kMaxDiskSectors) * 256 + kAtrHeaderSize;
+
 // Reads the file and puts it into the state as the editor does: a font into the current slot
 // under the file's name, a project with its slot --slot current, which brings that slot's
 // colours. A picture of a kind the converter does not read is refused rather than taken for
 // glyphs.
-Result<void> Load(AppState& st, const std::string& path, const InputKind& kind, const Options& o) {
-  const auto bytes = ReadFileStart(path, InputReadSize(kind.kind));
-  if (!bytes) return Refuse(path + ": " + UnreadableReason(path));
+Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
+                  const Options& o, bool atOffset = false) {
+  auto bytes = ReadInput(path, atOffset ? kFontSearchMaxBytes : InputReadSize(kind.kind));
+  if (!bytes) return Refuse(bytes.reason());
+  if (atOffset) {
+    // At the offset --find-fonts lists: of a program, the address its segments load to.
+    const FontSource source = FontSourceOf(*bytes);
+    if (o.offset >= static_cast<long long>(source.bytes.size()))
+      return Refuse(path + ": --offset " + std::to_string(o.offset) + " is past its end (" +
+                    std::to_string(source.bytes.size()) + " bytes" +
+                    (source.program ? " of memory" : "") + ")");
+    const RawFont window = FontWindow(source.bytes, static_cast<std::size_t>(o.offset));
+    bytes->assign(window.begin(), window.end());
+  }
   if (kind.kind == FileKind::Font)
     if (const char* picture = UnreadPictureKind(*bytes))
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
   const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes, {path, st.currentSlot, o.mode, st.colours, ScreenOf(o)});
+      DecodeInput(kind.kind, *bytes, {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o)});
   if (!change) return Refuse(path + ": " + change.reason());
   (*change)(st);
   if (kind.kind == FileKind::Project) {
@@ -31,6 +52,44 @@ Result<void> Load(AppState& st, const std::string& path, const InputKind& kind, 
 }
 
 }  // namespace
+
+bool NamesDiskFile(const std::string& path, DiskFilePath& out) {
+  std::error_code ec;
+  return SplitDiskFilePath(path, out) && !std::filesystem::exists(path, ec);
+}
+
+Result<DiskImage> ReadDiskImageFile(const std::string& path) {
+  const auto bytes = ReadFileStart(path, kMaxImageBytes + 1);
+  if (!bytes) return Refuse(path + ": " + UnreadableReason(path));
+  auto image = DecodeDiskImage(*bytes);
+  if (!image) return Refuse(path + ": this is no Atari disk image: " + image.reason());
+  if (bytes->size() > kMaxImageBytes)
+    return Refuse(path + ": this is no Atari disk image: it is larger than any");
+  return image;
+}
+
+Result<std::vector<std::uint8_t>> ReadInput(const std::string& path, std::size_t size) {
+  DiskFilePath disk;
+  if (!NamesDiskFile(path, disk)) {
+    auto bytes = ReadFileStart(path, size);
+    if (!bytes) return Refuse(path + ": " + UnreadableReason(path));
+    return *std::move(bytes);
+  }
+  const auto image = ReadDiskImageFile(disk.image);
+  if (!image) return Refuse(image.reason());
+  auto bytes = ReadDiskFile(*image, disk.name);
+  if (!bytes) return Refuse(disk.image + ": " + bytes.reason());
+  if (bytes->size() > size) bytes->resize(size);
+  return *std::move(bytes);
+}
+
+// The name a file of the state takes after the input: a file of a disk image as the file beside
+// the image.
+std::string NameOfInput(const std::string& path) {
+  DiskFilePath disk;
+  return NamesDiskFile(path, disk) ? DiskFileBesideImage(disk.image, disk.name) : path;
+}
+
 
 const char* DataName(Data d) {
   switch (d) {
@@ -49,7 +108,9 @@ const char* DataName(Data d) {
 }
 
 const InputKind& InputKindOf(const std::string& path) {
-  const InputKind& kind = RowOf(FileKindOf(path));
+  DiskFilePath disk;
+  const InputKind& kind =
+      RowOf(FileKindOf(NamesDiskFile(path, disk) ? KindNameOfDiskFile(disk.name) : path));
   return kind.converterReads ? kind : RowOf(FileKind::Font);
 }
 
@@ -61,7 +122,8 @@ const InputKind& InputKindOf(const Options& o) {
 
 unsigned InputOptions(const InputKind& kind) {
   return (kind.readInModeAndColours ? kMode | kColours : 0u) |
-         (kind.kind == FileKind::ScreenPicture ? kScreen : 0u);
+         (kind.kind == FileKind::ScreenPicture ? kScreen : 0u) |
+         (kind.kind == FileKind::Font ? kOffset : 0u);
 }
 
 bool IsProject(const std::string& path) {
@@ -87,7 +149,8 @@ Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input) 
   st.currentSet = o.set;
   if (readInColours)
     if (Result<void> loaded = loadColours(); !loaded) return loaded;
-  if (Result<void> loaded = Load(st, o.input, input, o); !loaded) return loaded;
+  if (Result<void> loaded = Load(st, o.input, input, o, (o.given & kOffset) != 0); !loaded)
+    return loaded;
 
   if (o.given & kFont) {
     if (IsProject(o.font)) {

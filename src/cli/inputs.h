@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/result.h"
 #include "cli/convert_options.h"
 #include "context/app_state.h"
 #include "context/file_kinds.h"
+#include "formats/atari_dos.h"
+#include "formats/disk_image.h"
 
 namespace gw::cli {
 
@@ -26,6 +31,16 @@ const InputKind& InputKindOf(const Options& o);
 // The options reading a file of the kind takes, whatever the format (OptionBit).
 unsigned InputOptions(const InputKind& kind);
 bool IsProject(const std::string& path);
+
+// Whether `path` names a file of a disk image, IMAGE:NAME.EXT (no file of that whole name
+// being there); `out` then holds the two parts.
+bool NamesDiskFile(const std::string& path, DiskFilePath& out);
+// The disk image at `path`, or why it cannot be read, naming the file.
+Result<DiskImage> ReadDiskImageFile(const std::string& path);
+// The first `size` bytes of an input: of the file, or of the file of a disk image.
+Result<std::vector<std::uint8_t>> ReadInput(const std::string& path, std::size_t size);
+// The name a font of the input takes: a file of a disk image is named as the file beside it.
+std::string NameOfInput(const std::string& path);
 
 // Fills a state at its start values from the input and from --font and --colours, in the steps
 // a user of the editor would take: open the input, pick the slot and the set, load the font,

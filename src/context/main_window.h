@@ -128,9 +128,13 @@ enum MenuItemId {
   kExportSetBinItem,
   kUndoItem,
   kRedoItem,
-  kImportImageItem = 36,  // the end of the Font menu
+  kImportImageItem = 36,  // the end of the Font menu's designed items
   kPasteOrItem = 41,      // the Char menu, after Paste
   kCopyRangeItem = 42,
+  // Disk images, programs and memory dumps, after Import image... in the Font menu.
+  kOpenFromDiskItem = 43,
+  kSaveFontToDiskItem = 44,
+  kFindFontsItem = 45,
 };
 
 // Status bar fields.

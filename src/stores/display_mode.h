@@ -21,7 +21,7 @@ struct AnticMode {
   int pixelWidth = 1;     // screen pixels (of the 320 across) one glyph pixel is wide
   // The colour register that draws pixel value 0-3 in a cell, by the top two bits of the cell's
   // screen byte: [0] and [1] hold a normal cell, [2] and [3] an inverse one (character code
-  // + 128). A mode of one bit a pixel repeats values 0 and 1 in 2 and 3.
+  // + 128). In a mode of one bit a pixel, entries 2 and 3 of each repeat entries 0 and 1.
   std::array<std::array<int, 4>, 4> registers{};
   // The register written into each of the machine's colour registers COLOR0-COLOR4 (PF0-PF3,
   // then the background) when the mode is shown by the Atari program.

@@ -20,6 +20,7 @@
 #include "files/file_name.h"
 #include "files/quoted_text.h"
 #include "files/save_report.h"
+#include "font/disk_windows.h"
 #include "formats/atari_program.h"
 #include "stores/display_mode.h"
 #include "view/emulator.h"
@@ -149,6 +150,12 @@ void SaveAtariProgram(App& app) {
   if (answer.path.empty()) return;
   const std::string path = answer.patternIndex == 0 ? WithEnding(answer.path, ".xex") : answer.path;
   SaveOrReport(app.dialogs, path, *bytes);
+}
+
+void SaveAtariProgramToDiskImage(App& app) {
+  const auto bytes = ProgramOrReport(app);
+  if (!bytes) return;
+  SaveToDiskImage(app, "Save Atari program to disk image (.atr, .xfd)", "SCREEN.XEX", *bytes);
 }
 
 void RunInEmulator(App& app) {

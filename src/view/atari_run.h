@@ -13,6 +13,10 @@ constexpr const char* kEmulatorVariable = "GLYPHWRIGHT_EMULATOR";
 // region the Atari cannot show is refused in an "Error!" box before the dialog.
 void SaveAtariProgram(App& app);
 
+// "Save Atari Program to Disk Image...": the same program as a file of a disk image, offered
+// as SCREEN.XEX, as "Save Font to Disk Image..." saves a font.
+void SaveAtariProgramToDiskImage(App& app);
+
 // "Run in Emulator": the same program in a temporary file, and the emulator started on it
 // without waiting: the command of GLYPHWRIGHT_EMULATOR, else atari800 from PATH. Without
 // either a message says what to install or set, and nothing else happens. The folder of the

@@ -183,6 +183,7 @@ enum class EditorAction {
   Save,
   OpenExport,
   SaveAtariProgram,
+  SaveAtariProgramToDisk,
   RunInEmulator,
   SaveScreenPicture,
   ImportScreenPicture,
@@ -209,6 +210,7 @@ constexpr Route<EditorAction> kRoutes[] = {
     {RouteFrom::Menu, ve::kSaveItem, EditorAction::Save},
     {RouteFrom::Menu, ve::kExportItem, EditorAction::OpenExport},
     {RouteFrom::Menu, ve::kAtariProgramItem, EditorAction::SaveAtariProgram},
+    {RouteFrom::Menu, ve::kAtariProgramToDiskItem, EditorAction::SaveAtariProgramToDisk},
     {RouteFrom::Menu, ve::kRunEmulatorItem, EditorAction::RunInEmulator},
     {RouteFrom::Menu, ve::kSaveScreenItem, EditorAction::SaveScreenPicture},
     {RouteFrom::Menu, ve::kImportScreenItem, EditorAction::ImportScreenPicture},
@@ -255,6 +257,9 @@ ui::Reply Run(App& app, EditorAction action, const ui::Event& e) {
       break;
     case EditorAction::SaveAtariProgram:
       SaveAtariProgram(app);
+      break;
+    case EditorAction::SaveAtariProgramToDisk:
+      SaveAtariProgramToDiskImage(app);
       break;
     case EditorAction::RunInEmulator:
       RunInEmulator(app);
@@ -404,6 +409,7 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kSaveItem, "Save View..."},
         {ve::kExportItem, "Export View..."},
         {ve::kAtariProgramItem, "Save Atari Program..."},
+        {ve::kAtariProgramToDiskItem, "Save Atari Program to Disk Image..."},
         {ve::kRunEmulatorItem, "Run in Emulator\tF9"},
         {ve::kSaveScreenItem, "Save Screen Picture..."},
         {ve::kImportScreenItem, "Import Screen Picture..."},

@@ -43,6 +43,7 @@ enum MenuId {
   kRedoItem = 10023,
   kRegionItem = 10024,
   kTypeTextItem = 10025,
+  kAtariProgramToDiskItem = 10026,  // after the designed items' numbers
 };
 }  // namespace ve
 

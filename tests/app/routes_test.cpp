@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -17,7 +19,9 @@
 #include "context/routes.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
+#include "font/disk_windows.h"
 #include "font/dual_viewer.h"
+#include "font/font_finder_window.h"
 #include "font/font_files.h"
 #include "font/font_range_window.h"
 #include "font/range_copy_window.h"
@@ -70,10 +74,14 @@ struct RecordingGui : ui::FakeGui {
   }
 };
 
-GlyphGrid Picture(const std::array<const char*, 8>& rows) {
+// A glyph from rows of 'X' (set) and anything else; a short or empty row is clear to its end.
+GlyphGrid Picture(const std::array<std::string_view, 8>& rows) {
   GlyphGrid g;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) g.Set(x, y, rows[y][x] == 'X' ? 1 : 0);
+    for (int x = 0; x < 8; ++x) {
+      const std::string_view row = rows[static_cast<std::size_t>(y)];
+      g.Set(x, y, static_cast<std::size_t>(x) < row.size() && row[static_cast<std::size_t>(x)] == 'X' ? 1 : 0);
+    }
   return g;
 }
 
@@ -315,6 +323,9 @@ TEST(Routes, MainWindow) {
           {kMenu, mw::kSaveFontRange, "window \"Save font range ...\"; guard"},
           {kMenu, mw::kDefaultAtariFont, "question \"Default font...\""},
           {kMenu, mw::kImportImageItem, "open \"Import image (.png, .bmp)\"; guard"},
+          {kMenu, mw::kOpenFromDiskItem, "open \"Open from disk image (.atr, .xfd)\"; guard"},
+          {kMenu, mw::kSaveFontToDiskItem, "save \"Save font to disk image (.atr, .xfd)\"; guard"},
+          {kMenu, mw::kFindFontsItem, "open \"Find fonts in file\"; guard"},
           {kMenu, mw::kNextFontItem, "slot 4"},
           {kMenu, mw::kPrevFontItem, "slot 2"},
           {kMenu, mw::kRotateItem, "glyph Rotate"},
@@ -471,6 +482,7 @@ TEST(Routes, ViewEditor) {
           {kMenu, ve::kSaveItem, "save \"Save View Editor data (.ved)\""},
           {kMenu, ve::kExportItem, "window \"Export View to bin or chars:\""},
           {kMenu, ve::kAtariProgramItem, "save \"Save Atari program (.xex)\""},
+          {kMenu, ve::kAtariProgramToDiskItem, "save \"Save Atari program to disk image (.atr, .xfd)\""},
           {kMenu, ve::kRunEmulatorItem, "message \"Error!\"", NoEmulator},
           {kMenu, ve::kSaveScreenItem, "save \"Save screen picture (.png, .bmp)\""},
           {kMenu, ve::kImportScreenItem, "open \"Import screen picture (.png, .bmp)\""},
@@ -621,6 +633,9 @@ TEST(Routes, EveryTableMatchesItsWindow) {
       {"palette picker", PalettePickerDesc({}), PalettePickerRouteIds()},
       {"font range", FontRangeDesc(0, 0), FontRangeRouteIds()},
       {"range copy", RangeCopyDesc(0, 0), RangeCopyRouteIds()},
+      {"disk image, open", DiskImageDesc(0, 0, false), DiskImageRouteIds(false)},
+      {"disk image, save", DiskImageDesc(0, 0, true), DiskImageRouteIds(true)},
+      {"font finder", FontFinderDesc(0, 0), FontFinderRouteIds()},
   };
   for (const Window& w : windows)
     EXPECT_EQ(RouteMismatches(w.desc, w.routes), std::vector<std::string>{}) << w.name;

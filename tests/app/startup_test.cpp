@@ -102,18 +102,25 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   const ui::WindowDesc d = MainWindowDesc();
   ASSERT_EQ(d.menus.size(), 4u);
   EXPECT_EQ(d.menus[1].title, "Font");
-  // The Font menu's last separator, after "Previous", is followed by "Import image...".
+  // The Font menu's separator after "Previous" is followed by "Import image...", then by a
+  // separator and the items of disk images and the font finder.
   const auto& font = d.menus[1].items;
-  ASSERT_GE(font.size(), 2u);
-  EXPECT_EQ(font[font.size() - 2].id, -1);
-  EXPECT_EQ(font.back().id, 36);
-  EXPECT_EQ(font.back().caption, "Import image...");
+  ASSERT_GE(font.size(), 6u);
+  EXPECT_EQ(font[font.size() - 6].id, -1);
+  EXPECT_EQ(font[font.size() - 5].id, 36);
+  EXPECT_EQ(font[font.size() - 5].caption, "Import image...");
+  EXPECT_EQ(font[font.size() - 4].id, -1);
+  EXPECT_EQ(font[font.size() - 3].caption, "Open from Disk Image...");
+  EXPECT_EQ(font[font.size() - 2].caption, "Save Font to Disk Image...");
+  EXPECT_EQ(font.back().caption, "Find Fonts in File...");
   std::vector<int> ids, expected;
   for (const ui::Menu& m : d.menus)
     for (const ui::MenuItem& item : m.items)
       if (item.id >= 0) ids.push_back(item.id);
   for (int id = 0; id <= 10; ++id) expected.push_back(id);
   expected.push_back(mw::kImportImageItem);
+  for (int id : {mw::kOpenFromDiskItem, mw::kSaveFontToDiskItem, mw::kFindFontsItem})
+    expected.push_back(id);
   for (int id = 11; id <= 21; ++id) expected.push_back(id);
   expected.push_back(mw::kPasteOrItem);  // after Paste
   expected.push_back(mw::kCopyRangeItem);

@@ -69,7 +69,8 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
   }
   EXPECT_EQ(menus, (std::vector<std::string>{
                        "File: 10000 Load View...; 10001 Save View...; 10002 Export View...; "
-                       "10009 Save Atari Program...; 10010 Run in Emulator\tF9; 10012 Save "
+                       "10009 Save Atari Program...; 10026 Save Atari Program to Disk Image...; "
+                       "10010 Run in Emulator\tF9; 10012 Save "
                        "Screen Picture...; 10011 Import Screen Picture...; 10003 Exit;",
                        "Options: 10004 Clear; 10008 Fill char; 10005 Grid On/Off; 10006 Set "
                        "draw; 10007 Always On Top;",
