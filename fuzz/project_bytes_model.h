@@ -33,6 +33,19 @@ inline std::array<std::string_view, kSlots + 1> NameLines(std::span<const std::u
   return lines;
 }
 
+// Where the name lines leave off, within the first kProjectMaxSize bytes: after the tenth
+// line's break, or where the names part ends: the place of the block of fields.
+inline std::size_t AfterNameLines(std::span<const std::uint8_t> bytes) {
+  bytes = bytes.first(std::min(bytes.size(), kProjectMaxSize));
+  std::size_t at = kProjectNamesAt;
+  for (int s = 1; s <= kSlots && at < bytes.size(); ++s) {
+    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') ++at;
+    if (at < bytes.size() && bytes[at] == '\r') ++at;
+    if (at < bytes.size() && bytes[at] == '\n') ++at;
+  }
+  return at;
+}
+
 // The names a project file's name lines load as: each sane and taken from its line, the same
 // when the line is sane, and cut only at the length limit.
 inline void CheckNames(const std::array<std::string, kSlots + 1>& names,

@@ -2,18 +2,22 @@
 // fonts, set cells, register values, display colours and view cells read from their places,
 // each within what its store may hold; the slot colours present only in files longer than
 // 22374 bytes and the names only in files longer than 22614, every name sane and taken from
-// its line within the first kProjectMaxSize bytes; and the canonical bytes back when the
-// decoded project is saved again.
+// its line within the first kProjectMaxSize bytes; the palette from a block of fields after the
+// names; and the canonical bytes back when the decoded project is saved again.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "context/app_state.h"
+#include "formats/gwx_block.h"
+#include "formats/screen_mode_field.h"
+#include "fuzz_check.h"
 #include "project_bytes_model.h"
 
 namespace {
@@ -32,6 +36,7 @@ void Apply(AppState& st, const Project& p) {
   st.view = p.view;
   st.slotColours = p.slotColours.value_or(SlotColours{});
   for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = p.names ? (*p.names)[s] : "";
+  st.palette = p.palette.value_or(PaletteChoice{});
   st.currentSlot = 1;
 }
 
@@ -64,14 +69,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GW_FUZZ_CHECK(p->names.has_value() == (size > kProjectNamesAt));
   if (p->names) fuzz::CheckNames(*p->names, bytes);
 
+  // The palette from the first tag 3 of a whole block right after the names, when that field
+  // is a byte for PAL (1) or NTSC (2) or a palette file's 768 bytes.
+  std::optional<GwxField> paletteField;
+  if (const std::size_t at = fuzz::AfterNameLines(bytes); size > kProjectNamesAt && at < size) {
+    const auto block = bytes.subspan(at);
+    if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kGwxReadRoom))))
+      if (const GwxField* field = FindGwxField(*fields, kGwxPalette)) paletteField = *field;
+  }
+  const bool namesPalette =
+      paletteField && ((paletteField->bytes.size() == 1 &&
+                        (paletteField->bytes[0] == 1 || paletteField->bytes[0] == 2)) ||
+                       paletteField->bytes.size() == kPaletteFileSize);
+  GW_FUZZ_CHECK(p->palette.has_value() == namesPalette);
+  if (p->palette && p->palette->kind == PaletteKind::File)
+    GW_FUZZ_CHECK(EncodePaletteFile(p->palette->file) == paletteField->bytes);
+
   // Saved again, the display colours written back where they came from and the slot colours
   // zero in the oldest form, the names those loaded or empty.
   static AppState st;
   Apply(st, *p);
   std::array<std::string, kSlots + 1> names;
   for (int s = 1; s <= kSlots; ++s) names[s] = st.fontNames[s].shortName;
-  const std::vector<std::uint8_t> canonical =
+  std::vector<std::uint8_t> canonical =
       fuzz::CanonicalProjectSave(bytes, kProjectDisplayAt, SlotColours{}, names);
+  if (namesPalette) {
+    const std::size_t length = paletteField->bytes.size();
+    fuzz::PutU32(canonical, kGwxMagic);
+    fuzz::PutU32(canonical, static_cast<std::uint32_t>(3 + length));
+    canonical.insert(canonical.end(), {kGwxPalette, static_cast<std::uint8_t>(length & 0xFF),
+                                       static_cast<std::uint8_t>(length >> 8)});
+    canonical.insert(canonical.end(), paletteField->bytes.begin(), paletteField->bytes.end());
+  }
   const std::vector<std::uint8_t> saved = EncodeProject(ProjectStoresOf(st));
   fuzz::CheckSameBytes(saved, canonical);
 

@@ -2,11 +2,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "context/palette_change.h"
 #include "files/recovery_files.h"
 #include "ui/qt/qt_program.h"
 
@@ -23,6 +25,9 @@ int Answer(const gw::CommandLine& line) {
       return 0;
     case gw::CommandLine::Action::Wrong:
       std::cerr << gw::WrongOptionText(line.wrong);
+      return 2;
+    case gw::CommandLine::Action::Refused:
+      std::cerr << gw::RefusedText(line.wrong);
       return 2;
     case gw::CommandLine::Action::Run:
       break;
@@ -45,6 +50,15 @@ int main(int argc, char** argv) {
          const std::vector<std::string>& args) {
         const gw::CommandLine line = gw::ParseCommandLine(args);
         if (const int status = Answer(line); status >= 0) return status;
+        std::optional<gw::PaletteChoice> palette;
+        if (!line.palette.empty()) {
+          gw::Result<gw::PaletteChoice> chosen = gw::PaletteOfArgument(line.palette);
+          if (!chosen) {
+            std::cerr << gw::RefusedText(chosen.reason());
+            return 1;
+          }
+          palette = *std::move(chosen);
+        }
         // A font slot remembers the whole path, which its file dialogs start from.
         std::vector<std::string> files;
         for (const std::string& file : line.files) {
@@ -54,6 +68,6 @@ int main(int argc, char** argv) {
         }
         return gw::RunProgram(
             gui, dialogs, processes, files,
-            gw::RecoveryFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+            gw::RecoveryFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), palette);
       });
 }

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "colour/colour_files.h"
 #include "colour/colour_panel.h"
+#include "colour/palette_menu.h"
 #include "colour/palette_picker.h"
 #include "context/font_slot.h"
 #include "context/main_window.h"
@@ -156,6 +157,10 @@ enum class MainAction {
   GlyphEditorMouse,
   OverviewMouse,
   SwatchClick,
+  ShowBuiltInPalette,
+  ShowPalPalette,
+  ShowNtscPalette,
+  LoadPaletteFile,
 };
 
 struct MainRoute {
@@ -217,6 +222,10 @@ constexpr MainRoute kMainRoutes[] = {
     {kMenu, mw::kSetClearItem, MainAction::ClearSet},
     {kMenu, mw::kSetClearBitsItem, MainAction::ClearSetBits},
     {kMenu, mw::kExportSetBinItem, MainAction::ExportSetBin},
+    {kMenu, mw::kBuiltInPaletteItem, MainAction::ShowBuiltInPalette},
+    {kMenu, mw::kPalPaletteItem, MainAction::ShowPalPalette},
+    {kMenu, mw::kNtscPaletteItem, MainAction::ShowNtscPalette},
+    {kMenu, mw::kLoadPaletteItem, MainAction::LoadPaletteFile, kGuard},
 
     {kWidget, mw::kNextSet, MainAction::NextSet},
     {kWidget, mw::kPrevSet, MainAction::PrevSet},
@@ -484,6 +493,18 @@ ui::Reply Run(App& app, MainAction action, const ui::Event& e) {
       break;
     case MainAction::PickPf3:
       PickColour(app, kPf3);
+      break;
+    case MainAction::ShowBuiltInPalette:
+      ChoosePalette(app, {PaletteKind::BuiltIn, {}});
+      break;
+    case MainAction::ShowPalPalette:
+      ChoosePalette(app, {PaletteKind::Pal, {}});
+      break;
+    case MainAction::ShowNtscPalette:
+      ChoosePalette(app, {PaletteKind::Ntsc, {}});
+      break;
+    case MainAction::LoadPaletteFile:
+      LoadPaletteFile(app);
       break;
     case MainAction::SetEditorGridFromBox:
       st.setEditorGrid = app.gui.Checked(w, mw::kGridCheck) ? kOn : kOff;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "context/app.h"
 #include "context/routes.h"
+#include "stores/palette.h"
 
 namespace gw {
 
@@ -25,9 +27,10 @@ std::vector<RouteId> MainRouteIds();
 // left by a program that was stopped, the opening of the files named on the command line, the
 // event loop with a recovery copy kept in `recoveryFolder` (none when it is empty), and the
 // end, which removes the copy: returns the exit status, 0. Other programs (an emulator) are
-// started through `processes`.
+// started through `processes`. A palette chosen on the command line is shown once the
+// files are open, whatever palette a project brought.
 int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
-               const std::vector<std::string>& files = {},
-               const std::string& recoveryFolder = {});
+               const std::vector<std::string>& files = {}, const std::string& recoveryFolder = {},
+               const std::optional<PaletteChoice>& palette = std::nullopt);
 
 }  // namespace gw

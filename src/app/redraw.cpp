@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "colour/colour_panel.h"
+#include "colour/palette_menu.h"
 #include "context/main_window.h"
 #include "font/dual_viewer.h"
 #include "font/glyph_drawing.h"
@@ -43,6 +44,7 @@ void PaintAll(App& app) {
        {mw::kOverview, mw::kSetPreview, mw::kSetEditor, mw::kGlyphEditor, mw::kSelectedGlyph})
     PaintMainCanvas(app, canvas);
   RefreshColourPanel(app);
+  ShowPaletteChoice(app);
   PaintMainCanvas(app, mw::kClipboardSwatch);
   if (app.st.ViewEditorOpen()) DrawViewEditorWindow(app);
   if (app.st.SetsViewerOpen()) DrawSetsViewerWindow(app);

@@ -4,6 +4,7 @@
 #include "app/open_files.h"
 #include "app/program.h"
 #include "app/recovery.h"
+#include "colour/palette_menu.h"
 #include "context/font_slot.h"
 #include "context/main_window.h"
 #include "sets/animation.h"
@@ -50,13 +51,15 @@ ui::Reply RouteEvent(App& app, const ui::Event& e) {
 }
 
 int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes,
-               const std::vector<std::string>& files, const std::string& recoveryFolder) {
+               const std::vector<std::string>& files, const std::string& recoveryFolder,
+               const std::optional<PaletteChoice>& palette) {
   App app(gui, dialogs, processes);
   Startup(app);
   RemoveLeftRunFolders();
   RecoveryKeeper keeper(recoveryFolder);
   const bool restored = OfferLeftCopies(app, keeper);
   if (!files.empty()) OpenFiles(app, files, 1);
+  if (palette) ChoosePalette(app, *palette);
   // What the program starts with is in files already; a copy is for what changes from here.
   if (!restored) keeper.Settle(app.st);
   gui.SetIdleHandler([&] {

@@ -27,6 +27,7 @@
 #include "formats/view_file.h"
 #include "formats/view_region.h"
 #include "stores/display_mode.h"
+#include "stores/palette.h"
 
 #ifndef GW_VERSION
 #define GW_VERSION "unknown"
@@ -86,8 +87,9 @@ std::optional<Bytes> Picture(const AppState& st, const Options& o, int kind) {
 // The cells of the region as the view editor shows them, at the scale in the display mode, as
 // BMP (0) or PNG (1).
 std::optional<Bytes> ScreenPicture(const AppState& st, const Options& o, int kind) {
-  Bytes bytes = EncodeScreenPicture(ScreenOf(st), ScreenModeOf(o, st.screenMode), o.region, o.scale,
-                                    kind == 0 ? PictureKind::Bmp : PictureKind::Png);
+  Bytes bytes =
+      EncodeScreenPicture(ScreenOf(st), ScreenModeOf(o, st.screenMode), o.region, o.scale,
+                          kind == 0 ? PictureKind::Bmp : PictureKind::Png, st.palette.Colours());
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }
@@ -102,6 +104,10 @@ std::optional<Bytes> ColourFile(const AppState& st, const Options&, int) {
 
 std::optional<Bytes> ProjectFile(const AppState& st, const Options&, int) {
   return EncodeProject(ProjectStoresOf(st));
+}
+
+std::optional<Bytes> PaletteFile(const AppState& st, const Options&, int) {
+  return EncodePaletteFile(st.palette.Colours());
 }
 
 std::optional<Bytes> FontImage(const AppState& st, const Options&, int) {
@@ -170,10 +176,10 @@ ExportRegion ScreenRegion(const AnticMode& mode) {
 
 constexpr unsigned kTextOptions = kSlot;
 constexpr unsigned kLabelOptions = kSlot | kName;
-constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours;
+constexpr unsigned kPictureOptions = kSlot | kScale | kMode | kColours | kPalette;
 constexpr unsigned kSetOptions = kSlot | kSet | kFont;
 constexpr unsigned kViewOptions = kSlot | kRegion | kFont;
-constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen;
+constexpr unsigned kScreenOptions = kViewOptions | kScale | kMode | kColours | kScreen | kPalette;
 
 // The formats besides the source targets, in the order --help lists them after those.
 const Format kFormats[] = {
@@ -194,8 +200,11 @@ const Format kFormats[] = {
     {"xex", ".xex", Data::View, kViewOptions | kMode | kColours, 0,
      "an Atari program showing a view region", AtariXex, kAtariScreen, AtariXexRefusal, true},
     {"ved", ".ved", Data::View, 0, 0, "the view file of the whole map", ViewFile, kWholeMap},
-    {"col", ".col", Data::Colours, kSlot, 0, "the colour file of the six registers", ColourFile},
-    {"proj", ".proj", Data::Project, 0, 0, "the project file", ProjectFile},
+    {"col", ".col", Data::Colours, kSlot | kPalette, 0, "the colour file of the six registers",
+     ColourFile},
+    {"proj", ".proj", Data::Project, kPalette, 0, "the project file", ProjectFile},
+    {"pal", ".pal", Data::Colours, kPalette, 0, "the palette shown, as a 768-byte palette file",
+     PaletteFile},
 };
 
 // Every format in the order --help lists them: the export window's source targets first, in
@@ -422,6 +431,10 @@ std::string HelpText() {
       "                       project INPUT, else the built-in Atari font)\n"
       "  --slot 1-10          the font slot of a project given as INPUT, --font or\n"
       "                       --colours (default 1)\n"
+      "  --palette P          the colours of pictures, colour files and projects written\n"
+      "                       and of a screen picture read: builtin, pal, ntsc or a\n"
+      "                       palette file of 768 bytes (default: a project INPUT's,\n"
+      "                       else builtin)\n"
       "  --offset N           where the 1024 bytes of a font INPUT start (decimal, or\n"
       "                       hexadecimal after $ or 0x); in a program (.xex) the\n"
       "                       address its segments load to, as --find-fonts lists them\n"
@@ -512,7 +525,10 @@ int RunConvert(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
 
   AppState st;
-  if (const Result<void> loaded = LoadInputs(st, o, input); !loaded) {
+  std::vector<std::string> notes;
+  const Result<void> loaded = LoadInputs(st, o, input, notes);
+  for (const std::string& note : notes) err << kProgramName << ": " << note << "\n";
+  if (!loaded) {
     err << kProgramName << ": " << loaded.reason() << "\n";
     return kExitFailed;
   }

@@ -22,7 +22,7 @@ struct ValueOption {
   OptionBit bit;          // 0 for -f and -o, which every format takes
 };
 
-constexpr std::array<ValueOption, 11> kValueOptions = {{
+constexpr std::array<ValueOption, 12> kValueOptions = {{
     {"--format", "-f", OptionBit{0}},
     {"--output", "-o", OptionBit{0}},
     {"--scale", nullptr, kScale},
@@ -34,6 +34,7 @@ constexpr std::array<ValueOption, 11> kValueOptions = {{
     {"--region", nullptr, kRegion},
     {"--slot", nullptr, kSlot},
     {"--offset", nullptr, kOffset},
+    {"--palette", nullptr, kPalette},
 }};
 
 // A whole decimal number within [low, high]; nothing else.
@@ -108,6 +109,9 @@ std::optional<std::string> Take(Options& o, const ValueOption& opt, const std::s
     o.modeAntic = mode->antic;
     for (int n = 0; n < kDisplayModes; ++n)
       if (mode == &kAnticModes[static_cast<std::size_t>(n)]) o.mode = static_cast<DisplayMode>(n);
+  } else if (name == "--palette") {
+    if (value.empty()) return "--palette takes builtin, pal, ntsc or a palette file";
+    o.palette = value;
   } else if (name == "--colours") {
     o.colours = value;
   } else if (name == "--font") {

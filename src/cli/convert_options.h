@@ -26,6 +26,7 @@ struct Options {
   int set = 1;          // 1-100
   ExportRegion region;
   int slot = 1;  // 1-10, the font of a project
+  std::string palette;   // "builtin", "pal", "ntsc" or a palette file, read with the inputs
   long long offset = 0;  // where a font input's 1024 bytes start
   bool list = false;       // --list: the files of a disk image, no format
   bool findFonts = false;  // --find-fonts: the most font-like windows of a file, no format
@@ -46,8 +47,9 @@ enum OptionBit : unsigned {
   kSlot = 1u << 7,
   kScreen = 1u << 8,  // --screen, which takes no value
   kOffset = 1u << 9,
+  kPalette = 1u << 10,
 };
-constexpr unsigned kLastOption = kOffset;
+constexpr unsigned kLastOption = kPalette;
 
 // The largest --offset: the last byte of the largest file searched for fonts.
 constexpr long long kMaxOffset = (16LL << 20) - 1;

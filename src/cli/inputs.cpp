@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
+#include "context/palette_change.h"
 #include "files/file_name.h"
 #include "files/read_file.h"
 #include "formats/atari_dos.h"
@@ -22,8 +25,8 @@ constexpr std::size_t kMaxImageBytes = static_cast<std::size_t>(kMaxDiskSectors)
 // under the file's name, a project with its slot --slot current, which brings that slot's
 // colours. A picture of a kind the converter does not read is refused rather than taken for
 // glyphs.
-Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
-                  const Options& o, bool atOffset = false) {
+Result<void> Load(AppState& st, const std::string& path, const InputKind& kind, const Options& o,
+                  std::vector<std::string>& notes, bool atOffset = false) {
   auto bytes = ReadInput(path, atOffset ? kFontSearchMaxBytes : InputReadSize(kind.kind));
   if (!bytes) return Refuse(bytes.reason());
   if (atOffset) {
@@ -40,9 +43,11 @@ Result<void> Load(AppState& st, const std::string& path, const InputKind& kind,
     if (const char* picture = UnreadPictureKind(*bytes))
       return Refuse(path + ": this file is a " + picture +
                     " picture, not a font; pictures are read as PNG or BMP");
-  const Result<InputChange> change =
-      DecodeInput(kind.kind, *bytes, {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o)});
+  const Result<InputChange> change = DecodeInput(
+      kind.kind, *bytes,
+      {NameOfInput(path), st.currentSlot, o.mode, st.colours, ScreenOf(o), st.palette.Colours()});
   if (!change) return Refuse(path + ": " + change.reason());
+  if (!change->note.empty()) notes.push_back(path + ": " + change->note);
   (*change)(st);
   if (kind.kind == FileKind::Project) {
     ExchangeSlotColours(st, 1, o.slot);
@@ -122,7 +127,7 @@ const InputKind& InputKindOf(const Options& o) {
 
 unsigned InputOptions(const InputKind& kind) {
   return (kind.readInModeAndColours ? kMode | kColours : 0u) |
-         (kind.kind == FileKind::ScreenPicture ? kScreen : 0u) |
+         (kind.kind == FileKind::ScreenPicture ? kScreen | kPalette : 0u) |
          (kind.kind == FileKind::Font ? kOffset : 0u);
 }
 
@@ -130,42 +135,56 @@ bool IsProject(const std::string& path) {
   return InputKindOf(path).kind == FileKind::Project;
 }
 
-Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input) {
+Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
+                        std::vector<std::string>& notes) {
   const InputKind& project = RowOf(FileKind::Project);
+  std::optional<PaletteChoice> palette;
+  if (o.given & kPalette) {
+    Result<PaletteChoice> chosen = PaletteOfArgument(o.palette);
+    if (!chosen) return Refuse(chosen.reason());
+    palette = *std::move(chosen);
+  }
+  // As a user of the editor would: a screen picture is imported in the palette chosen; every
+  // other file is opened first, as the editor opens its command line's files before it shows
+  // the palette, which then shows everything.
+  if (palette && input.kind == FileKind::ScreenPicture) ChangePalette(st, *palette);
   const auto loadColours = [&]() -> Result<void> {
     if (!(o.given & kColours)) return {};
     if (IsProject(o.colours)) {
       // The colours the editor shows on the chosen slot after opening the project.
       AppState opened;
-      if (Result<void> loaded = Load(opened, o.colours, project, o); !loaded) return loaded;
+      if (Result<void> loaded = Load(opened, o.colours, project, o, notes); !loaded) return loaded;
+      ChangePalette(opened, st.palette);  // the project's colours in the palette here
       st.colours = opened.colours;
       StoreSlotColours(st);
       return {};
     }
-    return Load(st, o.colours, RowOf(FileKind::Colours), o);
+    return Load(st, o.colours, RowOf(FileKind::Colours), o, notes);
   };
   const bool readInColours = input.readInModeAndColours;
 
   st.currentSet = o.set;
   if (readInColours)
     if (Result<void> loaded = loadColours(); !loaded) return loaded;
-  if (Result<void> loaded = Load(st, o.input, input, o, (o.given & kOffset) != 0); !loaded)
+  if (Result<void> loaded = Load(st, o.input, input, o, notes, (o.given & kOffset) != 0); !loaded)
     return loaded;
 
   if (o.given & kFont) {
     if (IsProject(o.font)) {
       // The chosen slot's font and name, as the editor shows them after opening the project.
       AppState opened;
-      if (Result<void> loaded = Load(opened, o.font, project, o); !loaded) return loaded;
+      if (Result<void> loaded = Load(opened, o.font, project, o, notes); !loaded) return loaded;
       PackFont(opened.fonts, -1, opened.currentSlot, st.rawFont);
       UnpackFont(st.fonts, st.currentSlot, st.rawFont);
       st.fontNames[st.currentSlot] = opened.fontNames[opened.currentSlot];
-    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o); !loaded) {
+    } else if (Result<void> loaded = Load(st, o.font, RowOf(FileKind::Font), o, notes); !loaded) {
       return loaded;
     }
   }
 
-  if (!readInColours) return loadColours();
+  if (!readInColours)
+    if (Result<void> loaded = loadColours(); !loaded) return loaded;
+  if (palette) ChangePalette(st, *palette);
   return {};
 }
 

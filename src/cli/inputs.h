@@ -46,7 +46,10 @@ std::string NameOfInput(const std::string& path);
 // a user of the editor would take: open the input, pick the slot and the set, load the font,
 // load the colours; for a picture the colours come first, as it is read in them. Each file goes
 // into the state as the editor's load puts it there. The first file that cannot be read or is
-// of the wrong kind refuses, with its name and the editor's words for what is wrong.
-Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input);
+// of the wrong kind refuses, with its name and the editor's words for what is wrong. With
+// --palette the colours are shown in that palette, whatever a project brings, and a picture is
+// read in it. What the user should be told of a file read ("name: ...") goes into `notes`.
+Result<void> LoadInputs(AppState& st, const Options& o, const InputKind& input,
+                        std::vector<std::string>& notes);
 
 }  // namespace gw::cli

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "stores/atari_palette.h"
+#include "stores/palette.h"
 
 namespace gw {
 
@@ -42,7 +43,9 @@ void DrawDigit(ui::PixelCanvas& c, int digit, int left, int top) {
         c.Plot(left + col, top + row, Rgb(0, 0, 0));
 }
 
-ui::PixelCanvas DrawPaletteImage() {
+}  // namespace
+
+ui::PixelCanvas PaletteImageOf(const Palette& palette) {
   ui::PixelCanvas c(kPaletteImageWidth, kPaletteImageHeight, kPaletteBackground);
   constexpr int first = kPaletteCell;
   constexpr int right = kPaletteCell * (kLuminances + 1);  // 144
@@ -52,8 +55,7 @@ ui::PixelCanvas DrawPaletteImage() {
   for (int hue = 0; hue < kHues; ++hue)
     for (int lum = 0; lum < kLuminances; ++lum)
       c.FillBox(kPaletteCell * (lum + 1) + 1, kPaletteCell * (hue + 1) + 1, kPaletteCell - 1,
-                kPaletteCell - 1,
-                AtariPalette[static_cast<std::size_t>(hue)][static_cast<std::size_t>(lum)]);
+                kPaletteCell - 1, palette.Of(hue * 16 + lum * 2));
   // Column headings sit centred over their cells within y = 3..11, row headings at x = 5..10
   // centred on their rows.
   const int centre = kPaletteCell / 2;
@@ -64,10 +66,8 @@ ui::PixelCanvas DrawPaletteImage() {
   return c;
 }
 
-}  // namespace
-
 const ui::PixelCanvas& PaletteImage() {
-  static const ui::PixelCanvas image = DrawPaletteImage();
+  static const ui::PixelCanvas image = PaletteImageOf(BuiltInPalette());
   return image;
 }
 
@@ -77,6 +77,10 @@ int PaletteValueAt(int x, int y) {
   const int row = y / kPaletteCell;
   if (column < 1 || column > kLuminances || row < 1 || row > kHues) return -1;
   return (row - 1) * 16 + (column - 1) * 2;
+}
+
+bool OnPaletteGridLine(int x, int y) {
+  return PaletteValueAt(x, y) >= 0 && (x % kPaletteCell == 0 || y % kPaletteCell == 0);
 }
 
 }  // namespace gw

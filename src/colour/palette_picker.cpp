@@ -61,6 +61,7 @@ std::string CellValueText(int value) {
 void OpenPalettePicker(App& app, int registerIndex) {
   if (registerIndex < 1 || registerIndex > kRegisters) return;
   ui::Gui& gui = app.gui;
+  const Palette& palette = app.st.palette.Colours();
   int chosenValue = app.st.colours[registerIndex].value;
   Colour chosenColour = app.st.colours[registerIndex].display;
   auto showChoice = [&](ui::WindowId win, const std::string& text) {
@@ -69,7 +70,7 @@ void OpenPalettePicker(App& app, int registerIndex) {
   };
   auto fill = [&](ui::WindowId win) {
     ui::PixelCanvas& canvas = gui.BeginDrawing(win, picker::kPalette);
-    canvas.DrawPicture(PaletteImage(), 0, 0);
+    canvas.DrawPicture(PaletteImageOf(palette), 0, 0);
     gui.EndDrawing(win, picker::kPalette);
     showChoice(win, ChosenValueText(chosenValue));
     gui.SetText(win, picker::kHover, ChosenValueText(chosenValue));
@@ -90,10 +91,10 @@ void OpenPalettePicker(App& app, int registerIndex) {
     const std::string text = CellValueText(value);
     gui.SetText(win, picker::kHover, text);
     if (e.buttons != ui::kLeftButton) return ui::Reply::Continue;
-    const Colour pixel = PaletteImage().ReadPixel(e.x, e.y);
-    if (pixel == kPaletteGridLine) return ui::Reply::Continue;
+    // Told by place rather than by colour, as a palette file may hold the grid's colour.
+    if (OnPaletteGridLine(e.x, e.y)) return ui::Reply::Continue;
     chosenValue = value;
-    chosenColour = pixel;
+    chosenColour = palette.Of(value);
     showChoice(win, text);
     return ui::Reply::Continue;
   };

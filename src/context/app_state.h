@@ -11,6 +11,7 @@
 #include "stores/font_store.h"
 #include "stores/glyph_range.h"
 #include "stores/map_rect.h"
+#include "stores/palette.h"
 #include "stores/set_store.h"
 #include "stores/view_history.h"
 #include "stores/view_map.h"
@@ -40,6 +41,8 @@ struct AppState {
   ViewMap view;
   ColourRegisters colours;
   SlotColours slotColours;
+  // The palette the display colours are taken from; built-in unless one is chosen.
+  PaletteChoice palette;
   FontFileNames fontNames;
   GlyphGrid glyphClipboard;
   std::array<GlyphGrid, kUndoEntries> undoStore{};

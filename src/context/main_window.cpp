@@ -75,6 +75,12 @@ std::vector<ui::Menu> Menus() {
         {mw::kSetClearBitsItem, "Clear bits"},
         sep,
         {mw::kExportSetBinItem, "Export Set to bin..."}}},
+      {"Palette",
+       {{mw::kBuiltInPaletteItem, "Built-in", true, true},
+        {mw::kPalPaletteItem, "PAL", true},
+        {mw::kNtscPaletteItem, "NTSC", true},
+        sep,
+        {mw::kLoadPaletteItem, "Load Palette File..."}}},
   };
 }
 

@@ -129,6 +129,11 @@ enum MenuItemId {
   kUndoItem,
   kRedoItem,
   kImportImageItem = 36,  // the end of the Font menu's designed items
+  // The Palette menu, after the others.
+  kBuiltInPaletteItem = 37,
+  kPalPaletteItem,
+  kNtscPaletteItem,
+  kLoadPaletteItem,
   kPasteOrItem = 41,      // the Char menu, after Paste
   kCopyRangeItem = 42,
   // Disk images, programs and memory dumps, after Import image... in the Font menu.

@@ -180,6 +180,9 @@ Result<std::vector<int>> Chain(const DiskImage& image, const Dos& dos, const Dis
     if (sector < 1 || sector > image.sectors)
       return Refuse(who + where + " links to sector " + std::to_string(sector) +
                     ", past the end of the disk (" + std::to_string(image.sectors) + " sectors)");
+    if (sector <= 3)
+      return Refuse(who + where + " links to sector " + std::to_string(sector) +
+                    ", a boot sector");
     if (dos.System(sector))
       return Refuse(who + where + " links to sector " + std::to_string(sector) +
                     ", which holds the VTOC or the directory");
@@ -349,7 +352,7 @@ Result<DiskImage> WriteDiskFile(const DiskImage& original, const std::string& na
   for (const DiskFile& f : files) {
     if (old && f.number == old->number) continue;
     const bool numbered = !(f.flags & kFlagNoFileNumbers);
-    for (int s = f.firstSector; s >= 1 && s <= image.sectors && !busy[s];) {
+    for (int s = f.firstSector; s >= 4 && s <= image.sectors && !busy[s];) {
       busy[s] = true;
       const auto b = image.Sector(s);
       s = numbered ? ((b[dos->dataBytes] & 3) << 8) | b[dos->dataBytes + 1]

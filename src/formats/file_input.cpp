@@ -96,19 +96,22 @@ Result<InputChange> Sheet(std::span<const std::uint8_t> bytes, const InputPlace&
 
 Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputPlace& place) {
   const Result<ScreenRead> read =
-      ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours);
+      ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours, place.palette);
   if (!read) return Refuse(read.reason());
   // The picture's cells become the export region, as far as a region may reach, so that the
   // Atari program runs the picture at once.
   const ExportRegion cells{0, 0, std::min(read->columns, kViewColumns - 1),
                            std::min(read->rows, kViewRows - 1)};
-  return InputChange([screen = read->screen, place, cells](AppState& st) {
-    st.displayMode = place.mode;
-    st.screenMode = place.screen;
-    ApplyScreen(st, screen);
-    st.exportRegion = cells;
-    st.fontNames[st.currentSlot] = FontNameOfPicture(place.path);
-  });
+  return InputChange(
+      [screen = read->screen, mode = place.mode, screenMode = place.screen, path = place.path,
+       cells](AppState& st) {
+        st.displayMode = mode;
+        st.screenMode = screenMode;
+        ApplyScreen(st, screen);
+        st.exportRegion = cells;
+        st.fontNames[st.currentSlot] = FontNameOfPicture(path);
+      },
+      read->inkHueDiffers ? kInkHueNote : "");
 }
 
 // A screen of another Atari tool, told by the file's ending: its cells from the map's corner,

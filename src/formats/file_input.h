@@ -5,12 +5,14 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "base/result.h"
 #include "context/app_state.h"
 #include "context/file_kinds.h"
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
+#include "stores/palette.h"
 
 namespace gw {
 
@@ -20,12 +22,24 @@ struct InputPlace {
   int slot = 1;                          // the slot of a font, the first of a dual font's two
   DisplayMode mode = DisplayMode::Font;  // a picture is read in the display mode,
   ColourRegisters colours{};             // and in the colours;
-  ScreenMode screen = kAsDisplayMode;    // a screen picture in the screen mode over the mode
+  ScreenMode screen = kAsDisplayMode;    // a screen picture in the screen mode over the mode,
+  Palette palette = BuiltInPalette();    // its colours matched to the palette's
 };
 
 // A file's content, decoded and ready to go into the state. Putting it there cannot fail, so a
 // file changes the state whole or not at all, and a caller may ask the user in between.
-using InputChange = std::function<void(AppState&)>;
+// `note` is what the user should be told beside it, empty for most files.
+struct InputChange {
+  InputChange(std::function<void(AppState&)> apply, std::string note = {})
+      : apply(std::move(apply)), note(std::move(note)) {}
+  void operator()(AppState& st) const { apply(st); }
+
+  std::function<void(AppState&)> apply;
+  std::string note;
+};
+
+// The note of a screen picture whose ink the machine cannot show in its own hue.
+constexpr const char* kInkHueNote = "On the Atari the ink shows in the paper's hue.";
 
 // How much of a file of the kind is read: a file longer than that is read as its start.
 std::size_t InputReadSize(FileKind kind);

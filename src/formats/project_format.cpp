@@ -4,6 +4,7 @@
 
 #include "files/byte_reader.h"
 #include "files/byte_writer.h"
+#include "formats/gwx_block.h"
 #include "formats/screen_mode_field.h"
 #include "formats/set_file.h"
 
@@ -28,6 +29,39 @@ std::array<std::string, kSlots + 1> NameLines(std::span<const std::uint8_t> text
   }
   end = at;
   return names;
+}
+
+// The field of tag 3 for a palette; none for the built-in one, which a file keeps no field of.
+std::optional<GwxField> PaletteField(const PaletteChoice& palette) {
+  switch (palette.kind) {
+    case PaletteKind::Pal:
+      return GwxField{kGwxPalette, {kProjectPalettePal}};
+    case PaletteKind::Ntsc:
+      return GwxField{kGwxPalette, {kProjectPaletteNtsc}};
+    case PaletteKind::File:
+      return GwxField{kGwxPalette, EncodePaletteFile(palette.file)};
+    case PaletteKind::BuiltIn:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The palette the block at the start of `bytes` names in its first field of tag 3: a byte for
+// PAL or NTSC, or a palette file's 768 bytes; none without a whole block, such a field, or for
+// any other field of the tag.
+std::optional<PaletteChoice> PaletteOfBlock(std::span<const std::uint8_t> bytes) {
+  const auto fields = DecodeGwxBlock(bytes.first(std::min(bytes.size(), kGwxReadRoom)));
+  if (!fields) return std::nullopt;
+  const GwxField* field = FindGwxField(*fields, kGwxPalette);
+  if (!field) return std::nullopt;
+  if (field->bytes.size() == 1 && field->bytes[0] == kProjectPalettePal)
+    return PaletteChoice{PaletteKind::Pal, {}};
+  if (field->bytes.size() == 1 && field->bytes[0] == kProjectPaletteNtsc)
+    return PaletteChoice{PaletteKind::Ntsc, {}};
+  if (field->bytes.size() == kPaletteFileSize)
+    if (Result<Palette> file = DecodePaletteFile(field->bytes))
+      return PaletteChoice{PaletteKind::File, *std::move(file)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,8 +111,8 @@ std::string SaneFontName(std::string_view name) {
 }
 
 ProjectStores ProjectStoresOf(const AppState& st) {
-  return {st.fonts,       st.sets,      st.colours,     st.view,
-          st.slotColours, st.fontNames, st.currentSlot, st.screenMode};
+  return {st.fonts,     st.sets,        st.colours,    st.view,    st.slotColours,
+          st.fontNames, st.currentSlot, st.screenMode, &st.palette};
 }
 
 std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
@@ -104,7 +138,10 @@ std::vector<std::uint8_t> EncodeProject(const ProjectStores& st) {
     out.PutU8('\r');
     out.PutU8('\n');
   }
-  return WithGwxBlock(out.Take(), ScreenModeFields(st.screenMode));
+  GwxFields fields = ScreenModeFields(st.screenMode);
+  if (st.palette)
+    if (std::optional<GwxField> palette = PaletteField(*st.palette)) fields.push_back(*palette);
+  return WithGwxBlock(out.Take(), fields);
 }
 
 std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
@@ -134,8 +171,10 @@ std::optional<Project> DecodeProject(std::span<const std::uint8_t> bytes) {
         bytes.subspan(kProjectNamesAt, std::min(bytes.size(), kProjectMaxSize) - kProjectNamesAt),
         end);
     // The block follows the tenth name's line break.
-    if (kProjectNamesAt + end < bytes.size())
+    if (kProjectNamesAt + end < bytes.size()) {
       p.screenMode = ScreenModeOfBlock(bytes.subspan(kProjectNamesAt + end));
+      p.palette = PaletteOfBlock(bytes.subspan(kProjectNamesAt + end));
+    }
   }
   return p;
 }
@@ -156,6 +195,7 @@ void ApplyProject(AppState& st, const Project& p) {
   if (p.names)
     for (int s = 1; s <= kSlots; ++s) st.fontNames[s].shortName = (*p.names)[s];
   st.screenMode = p.screenMode;
+  st.palette = p.palette.value_or(PaletteChoice{});
   st.currentSlot = 1;
 }
 

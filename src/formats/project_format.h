@@ -13,6 +13,7 @@
 #include "stores/colour_registers.h"
 #include "stores/font_file_names.h"
 #include "stores/font_store.h"
+#include "stores/palette.h"
 #include "stores/set_store.h"
 #include "stores/view_map.h"
 
@@ -46,6 +47,10 @@ constexpr std::size_t kMaxFontNameBytes = 255;
 constexpr std::size_t kProjectMaxSize = kProjectNamesAt + kSlots * (kMaxFontNameBytes + 2);
 // A project is read this far: its names and the optional block after them.
 constexpr std::size_t kProjectReadSize = kProjectMaxSize + 64 * 1024;
+// Tag 3 of the block, the palette when it is not the built-in one: one byte for PAL or NTSC, or
+// the 768 bytes of a palette file.
+constexpr std::uint8_t kProjectPalettePal = 1;
+constexpr std::uint8_t kProjectPaletteNtsc = 2;
 
 // Everything a project file holds, decoded and checked, ready to replace the program's state.
 struct Project {
@@ -60,6 +65,9 @@ struct Project {
   std::optional<std::array<std::string, kSlots + 1>> names;
   // From the optional block after the names; as the display mode without one.
   ScreenMode screenMode = kAsDisplayMode;
+  // The palette the display colours are of, from the block; absent (the built-in one) without
+  // a field that names one.
+  std::optional<PaletteChoice> palette;
 };
 
 // The stores a project file is written from.
@@ -72,6 +80,7 @@ struct ProjectStores {
   const FontFileNames& fontNames;          // their short names
   int currentSlot = 1;                     // the slot shown in `colours`
   ScreenMode screenMode = kAsDisplayMode;  // the view's
+  const PaletteChoice* palette = nullptr;  // the one the display colours are of; none: built-in
 };
 
 // The state's stores, for EncodeProject.

@@ -22,7 +22,7 @@ ExportRegion InsideMap(const ExportRegion& r) {
 }  // namespace
 
 ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
-                                  const ExportRegion& region, int scale) {
+                                  const ExportRegion& region, int scale, const Palette& palette) {
   const ExportRegion r = InsideMap(region);
   const int s = std::clamp(scale, 1, kScreenScales);
   const int bitsPer = mode.bitsPerPixel;
@@ -33,8 +33,9 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
   // Colours by pixel value, by the top two bits of the cell's screen byte.
   std::array<std::array<Colour, 4>, 4> colour{};
   for (int top = 0; top < 4; ++top) {
-    const std::array<int, 4>& reg = ByteRegisters(mode, top << 6);
-    for (std::size_t v = 0; v < 4; ++v) colour[top][v] = Opaque(screen.colours.Display(reg[v]));
+    colour[static_cast<std::size_t>(top)] =
+        MachineByteColours(mode, screen.colours, palette, top << 6);
+    for (Colour& c : colour[static_cast<std::size_t>(top)]) c = Opaque(c);
   }
   const int valueMask = PixelValues(mode) - 1;
   for (int row = 0; row < r.height; ++row)
@@ -77,8 +78,8 @@ void ApplyScreen(AppState& st, const Screen& screen) {
 
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
-                                              PictureKind kind) {
-  const ui::PixelCanvas picture = DrawScreenPicture(screen, mode, region, scale);
+                                              PictureKind kind, const Palette& palette) {
+  const ui::PixelCanvas picture = DrawScreenPicture(screen, mode, region, scale, palette);
   if (picture.Width() == 0 || picture.Height() == 0) return {};
   return kind == PictureKind::Bmp ? EncodeBmp(picture) : EncodePng(picture);
 }

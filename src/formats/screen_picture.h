@@ -20,14 +20,15 @@ enum class PictureKind { Bmp, Png };
 
 // The cells of a region of the map as the machine shows them in the mode, scale x scale picture
 // pixels a screen pixel (1-4) and a scan line, a glyph pixel the mode's pixel width across and
-// its glyph height / 8 scan lines down: ANTIC 2 a cell of 8 x 8, bit 1 in LUM's display colour
-// and 0 in BAK's, an inverse cell the other way round; 4 each bit pair two screen pixels across
+// its glyph height / 8 scan lines down: ANTIC 2 a cell of 8 x 8, bit 1 in the ink the machine
+// shows (the palette's colour of BAK's hue and LUM's luminance, MachineColour) and 0 in BAK's
+// display colour, an inverse cell the other way round; 4 each bit pair two screen pixels across
 // in its register's display colour, PF3 for 11 in an inverse cell, 5 the same 8 x 16; 6 a cell
 // of 16 x 8, glyph (screen byte & 63) in the ink of the byte's top two bits (PF0-PF3) on BAK, 7
 // the same 16 x 16. An empty cell, or one the map may not hold, is all BAK. The part of the region
 // outside the map is left out.
 ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
-                                  const ExportRegion& region, int scale);
+                                  const ExportRegion& region, int scale, const Palette& palette);
 
 // The current slot's font, the map and the colours as the view editor shows them.
 Screen ScreenOf(const AppState& st);
@@ -40,7 +41,7 @@ void ApplyScreen(AppState& st, const Screen& screen);
 // the region is empty.
 std::vector<std::uint8_t> EncodeScreenPicture(const Screen& screen, const AnticMode& mode,
                                               const ExportRegion& region, int scale,
-                                              PictureKind kind);
+                                              PictureKind kind, const Palette& palette);
 
 // The kind a name's ending chooses (.png or .bmp in any case), or none.
 std::optional<PictureKind> PictureKindOfName(const std::string& name);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "pictures/picture_decoder.h"
-#include "stores/atari_palette.h"
 
 namespace gw {
 
@@ -209,7 +208,7 @@ std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode
 }  // namespace
 
 Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                                     const ColourRegisters& base) {
+                                     const ColourRegisters& base, const Palette& palette) {
   const int width = picture.Width(), height = picture.Height();
   if (width <= 0 || height <= 0) return Refuse("The picture has no pixels.");
   if (std::string why = SizeRefusal(width, height, mode); !why.empty())
@@ -265,8 +264,8 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
   if (InkPerCell(mode)) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
       const int reg = i == 0 ? kBak : ByteRegisters(mode, static_cast<int>(i - 1) << 6)[1];
-      const int value = NearestAtariValue(ui::FromPixel(colours[i].pixel));
-      screen.colours[reg] = {value, AtariColour(value)};
+      const int value = palette.Nearest(ui::FromPixel(colours[i].pixel));
+      screen.colours[reg] = {value, palette.Of(value)};
     }
     const auto pixelAt = [&](int column, int row, int px, int py) {
       const int x = column * cellWidth + px * step, y = (row * kCell + py) * lineStep;
@@ -280,12 +279,20 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
   }
   const std::array<int, 4>& registers = CellRegisters(mode, false);
   std::array<ui::Pixel, kMostColours> pixelOf{};  // by pixel value
+  int inkValue = -1;  // the nearest value of the ink the machine shows in another's hue
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const int reg = registers[i];
-    const int value = NearestAtariValue(ui::FromPixel(colours[i].pixel));
-    screen.colours[reg] = {value, AtariColour(value)};
+    int value = palette.Nearest(ui::FromPixel(colours[i].pixel));
+    if (reg == mode.inkRegister && mode.inkHueRegister != 0) {
+      // The machine shows this register in another's hue: the picture gives its luminance.
+      inkValue = value;
+      value = (base[reg].value & 0xF0) | (value & 0x0F);
+    }
+    screen.colours[reg] = {value, palette.Of(value)};
     pixelOf[i] = colours[i].pixel;
   }
+  read.inkHueDiffers =
+      inkValue >= 0 && (inkValue & 0xF0) != (screen.colours[mode.inkHueRegister].value & 0xF0);
   const auto valueOf = [&](ui::Pixel p) {
     for (std::size_t v = 1; v < colours.size(); ++v)
       if (pixelOf[v] == p) return static_cast<int>(v);
@@ -337,11 +344,11 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
 }
 
 Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                                     const ColourRegisters& base) {
+                                     const ColourRegisters& base, const Palette& palette) {
   const DecodedPicture picture = DecodePicture(
       bytes, [&mode](int width, int height) { return SizeRefusal(width, height, mode); });
   if (!picture) return Refuse(picture.reason());
-  return ScreenFromPicture(*picture, mode, base);
+  return ScreenFromPicture(*picture, mode, base, palette);
 }
 
 }  // namespace gw

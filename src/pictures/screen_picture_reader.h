@@ -9,6 +9,7 @@
 #include "stores/colour_registers.h"
 #include "stores/display_mode.h"
 #include "stores/font_store.h"
+#include "stores/palette.h"
 #include "stores/view_map.h"
 #include "ui/pixel_canvas.h"
 
@@ -42,6 +43,9 @@ struct ScreenRead {
   int scale = 0;            // 1-4: picture pixels per screen pixel down
   bool wholePixel = false;  // one picture pixel per wide pixel: cells of 4 x 8 in GFX
   int glyphs = 0;           // glyphs the cells took, from code 0 on
+  // In a mode whose ink the machine shows in the paper's hue (ANTIC 2): the picture's ink is
+  // of another hue, which the machine cannot show.
+  bool inkHueDiffers = false;
 };
 
 // The screen a picture shows in the ANTIC mode. A cell is 8 x 8 screen pixels (8 x 16 in 5,
@@ -51,8 +55,11 @@ struct ScreenRead {
 // is two screen pixels across, or one when some wide pixel is split in two colours (a picture drawn
 // at the wide pixels' own width, cells of 4 x 8). The colour covering most pixels is BAK (of equal
 // ones the first met, row by row); the others, by how many pixels they cover, LUM in FONT, PF0, PF1
-// and PF2 in GFX. Each takes the value and display colour of the nearest Atari palette entry; the
-// registers the picture does not use keep those of `base`. Equal cells share a glyph, coded in
+// and PF2 in GFX. Each takes the value and display colour of the palette's nearest entry; the
+// registers the picture does not use keep those of `base`. In a mode whose ink the machine
+// shows in the paper's hue (ANTIC 2), the ink gives LUM only its luminance, LUM keeping the hue
+// of `base`, so that a picture this program wrote of a state reads back as it. Equal cells
+// share a glyph, coded in
 // the order cells are first met from 0; in FONT a cell that is the inverse of a glyph found
 // before (but glyph 0, as 127 is no inverse cell) is that glyph's inverse cell. The cells fill
 // the map from the top-left, the rest of it empty; unused glyphs are clear. Refused, with the
@@ -63,11 +70,11 @@ struct ScreenRead {
 // PF2, which no map cell holds) takes a glyph of its own; refused: two inks in a cell, more than
 // 5 colours, more than 64 glyphs.
 Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const AnticMode& mode,
-                                     const ColourRegisters& base);
+                                     const ColourRegisters& base, const Palette& palette);
 
 // The same from a PNG or BMP file, decoded as a font sheet's picture is; a picture larger than
 // any screen is refused before its pixels are decoded.
 Result<ScreenRead> ReadScreenPicture(std::span<const std::uint8_t> bytes, const AnticMode& mode,
-                                     const ColourRegisters& base);
+                                     const ColourRegisters& base, const Palette& palette);
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "stores/colour_registers.h"
+#include "stores/palette.h"
 #include "stores/view_map.h"
 #include "ui/colour.h"
 
@@ -31,6 +32,11 @@ struct AnticMode {
   int fontAlignment = 1024;  // bytes: the font's address on the machine is a multiple of this
   int columns = 40;          // cells in one screen row
   const char* caption = "";  // as the view editor's "Screen" menu names it
+  // The register whose pixels the machine shows in another register's hue, with only their
+  // own luminance, and that other register; 0 where every register shows as it is. The
+  // editor's own canvases draw every register in its own colour whatever this says.
+  int inkRegister = 0;
+  int inkHueRegister = 0;
 };
 
 // The scan lines of the screen the Atari program shows, whatever the mode.
@@ -55,7 +61,9 @@ inline constexpr std::array<AnticMode, 5> kAnticModes = {{
      .glyphHeight = 8,
      .fontAlignment = 1024,
      .columns = 40,
-     .caption = "ANTIC 2 (40 x 24, hi-res)"},
+     .caption = "ANTIC 2 (40 x 24, hi-res)",
+     .inkRegister = kLum,
+     .inkHueRegister = kBak},
     // ANTIC 4: pixel pairs as BAK, PF0, PF1, PF2, two screen pixels wide; an inverse cell
     // draws 11 in PF3.
     {.antic = 4,
@@ -229,6 +237,28 @@ inline std::array<Colour, 4> CellColours(const AnticMode& mode, const ColourRegi
   const std::array<int, 4>& reg = CellRegisters(mode, inverse);
   return {colours.Display(reg[0]), colours.Display(reg[1]), colours.Display(reg[2]),
           colours.Display(reg[3])};
+}
+
+// What the machine shows for pixels of register `reg` in the mode: for the ink register, when
+// its hue is not the hue register's, the palette's colour of its luminance in that hue; else
+// the register's own display colour.
+inline Colour MachineColour(const AnticMode& mode, const ColourRegisters& colours,
+                            const Palette& palette, int reg) {
+  if (reg != mode.inkRegister || mode.inkHueRegister == 0) return colours.Display(reg);
+  const int hue = colours[mode.inkHueRegister].value & 0xF0;
+  if ((colours[reg].value & 0xF0) == hue) return colours.Display(reg);
+  return palette.Of(hue | (colours[reg].value & 0x0F));
+}
+
+// The colours the machine shows for pixel values 0-3 of a cell of the screen byte
+// (ByteRegisters, MachineColour).
+inline std::array<Colour, 4> MachineByteColours(const AnticMode& mode,
+                                                const ColourRegisters& colours,
+                                                const Palette& palette, int byte) {
+  const std::array<int, 4>& reg = ByteRegisters(mode, byte);
+  return {
+      MachineColour(mode, colours, palette, reg[0]), MachineColour(mode, colours, palette, reg[1]),
+      MachineColour(mode, colours, palette, reg[2]), MachineColour(mode, colours, palette, reg[3])};
 }
 
 // True when the mode's inverse cell is the normal one with every pixel value flipped, so that

@@ -38,7 +38,7 @@ void DrawAtariPreview(ui::PixelCanvas& canvas, const AppState& st) {
   if (!IsValidRegion(r) || st.currentSlot < 1 || st.currentSlot > kSlots) return;
   const AnticMode& mode = ShownMode(st);
   const ui::PixelCanvas picture =
-      DrawScreenPicture(ScreenOf(st), mode, Shown(r, mode), kPreviewScale);
+      DrawScreenPicture(ScreenOf(st), mode, Shown(r, mode), kPreviewScale, st.palette.Colours());
   const int width = std::min(picture.Width(), canvas.Width());
   for (int y = 0; y < std::min(picture.Height(), canvas.Height()); ++y)
     std::copy_n(picture.Data() + static_cast<std::size_t>(y) * picture.Width(), width,

@@ -34,8 +34,9 @@ void SaveScreenPicture(App& app) {
       app.dialogs.SaveFile({kSaveScreenTitle, "", kSaveScreenPatterns, 0});
   if (answer.path.empty()) return;
   const std::string path = ScreenPictureSaveName(answer.path);
-  const std::vector<std::uint8_t> bytes = EncodeScreenPicture(
-      ScreenOf(st), ShownMode(st), region, 1, PictureKindOfName(path).value_or(PictureKind::Png));
+  const std::vector<std::uint8_t> bytes =
+      EncodeScreenPicture(ScreenOf(st), ShownMode(st), region, 1,
+                          PictureKindOfName(path).value_or(PictureKind::Png), st.palette.Colours());
   if (bytes.empty()) {
     app.dialogs.Message("Error!",
                         "Cannot save " + Quoted(path) + "\nThe picture could not be encoded.");
@@ -52,9 +53,9 @@ void ImportScreenPicture(App& app) {
   const auto bytes = ReadFileStart(answer.path, InputReadSize(FileKind::ScreenPicture));
   if (!bytes) return;
   // Read before asking, so that a picture that is no screen is refused without a question.
-  const Result<InputChange> change =
-      DecodeInput(FileKind::ScreenPicture, *bytes,
-                  {answer.path, st.currentSlot, st.displayMode, st.colours, st.screenMode});
+  const Result<InputChange> change = DecodeInput(FileKind::ScreenPicture, *bytes,
+                                                 {answer.path, st.currentSlot, st.displayMode,
+                                                  st.colours, st.screenMode, st.palette.Colours()});
   if (!change) {
     app.dialogs.Message("Error!", "Cannot import " + Quoted(answer.path) + "\n" + change.reason());
     return;
@@ -62,7 +63,8 @@ void ImportScreenPicture(App& app) {
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
                             "Replace font " + std::to_string(st.currentSlot) +
                                 ", the view and the colours with the picture?\n(Undo in the "
-                                "View Editor takes back only the view.)"))
+                                "View Editor takes back only the view.)" +
+                                (change->note.empty() ? "" : "\n" + change->note)))
     return;
   (*change)(st);
   ShowFontName(app);

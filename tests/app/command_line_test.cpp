@@ -38,6 +38,35 @@ TEST(CommandLine, OptionsAndFiles) {
   }
 }
 
+TEST(CommandLine, PaletteTakesItsValue) {
+  const struct {
+    Args args;
+    Action action;
+    std::string palette;
+    Args files;
+  } cases[] = {
+      {{"--palette", "pal", "a.fnt"}, Action::Run, "pal", {"a.fnt"}},
+      {{"a.proj", "--palette=my.act"}, Action::Run, "my.act", {"a.proj"}},
+      {{"--palette", "-weird.pal"}, Action::Run, "-weird.pal", {}},  // the value, whatever it is
+      {{"--palette", "ntsc", "--palette", "builtin"}, Action::Run, "builtin", {}},
+      {{"--", "--palette", "pal"}, Action::Run, "", {"--palette", "pal"}},
+      {{"a.fnt", "--palette"}, Action::Refused, "", {"a.fnt"}},
+      {{"--palette="}, Action::Refused, "", {}},
+      {{"--palette", "--help"}, Action::Run, "--help", {}},  // taken as the value
+  };
+  for (const auto& c : cases) {
+    std::string trace;
+    for (const std::string& a : c.args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.palette, c.palette);
+    EXPECT_EQ(line.files, c.files);
+    if (c.action == Action::Refused)
+      EXPECT_NE(line.wrong.find("--palette needs a value"), std::string::npos);
+  }
+}
+
 // --help lists the kinds of file the main window opens, each with where it goes.
 TEST(CommandLine, HelpListsTheFilesItOpens) {
   const std::string kinds =

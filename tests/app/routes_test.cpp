@@ -16,16 +16,17 @@
 #include "app/program.h"
 #include "colour/palette_picker.h"
 #include "context/main_window.h"
+#include "context/palette_change.h"
 #include "context/routes.h"
 #include "export/image_export.h"
 #include "export/source_export.h"
 #include "font/disk_windows.h"
 #include "font/dual_viewer.h"
-#include "font/font_finder_window.h"
 #include "font/font_files.h"
+#include "font/font_finder_window.h"
 #include "font/font_range_window.h"
-#include "font/range_copy_window.h"
 #include "font/glyph_ops.h"
+#include "font/range_copy_window.h"
 #include "font/undo.h"
 #include "sets/sets_viewer.h"
 #include "ui/testing/fake_gui.h"
@@ -229,6 +230,8 @@ struct Observer {
     number("height", st.exportRegion.height, before.exportRegion.height);
     number("pair", st.dualFirstSlot, before.dualFirstSlot);
     number("first set", st.viewerFirstSet, before.viewerFirstSet);
+    if (st.palette.kind != before.palette.kind)
+      seen.push_back(std::string("palette ") + PaletteWord(st.palette.kind));
     if (st.paintGuard == 15) seen.push_back("guard");
 
     std::string all;
@@ -356,6 +359,13 @@ TEST(Routes, MainWindow) {
           {kMenu, mw::kSetClearItem, "set cleared"},
           {kMenu, mw::kSetClearBitsItem, "other glyphs"},
           {kMenu, mw::kExportSetBinItem, "save \"Save set to bin (.bin)\""},
+          {kMenu, mw::kBuiltInPaletteItem, "palette builtin",
+           [](Program& p) {
+             ChangePalette(p.st, {PaletteKind::Ntsc, {}});
+           }},
+          {kMenu, mw::kPalPaletteItem, "palette pal"},
+          {kMenu, mw::kNtscPaletteItem, "palette ntsc"},
+          {kMenu, mw::kLoadPaletteItem, "open \"Load palette file\"; guard"},
 
           {kWidget, mw::kNextSet, "set 6"},
           {kWidget, mw::kPrevSet, "set 4"},

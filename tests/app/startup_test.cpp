@@ -100,8 +100,9 @@ TEST_F(Started, MainWindowShowsItsStartState) {
 
 TEST(MainWindowDesc, MenusAndShortcuts) {
   const ui::WindowDesc d = MainWindowDesc();
-  ASSERT_EQ(d.menus.size(), 4u);
+  ASSERT_EQ(d.menus.size(), 5u);
   EXPECT_EQ(d.menus[1].title, "Font");
+  EXPECT_EQ(d.menus[4].title, "Palette");  // after the designed menus
   // The Font menu's separator after "Previous" is followed by "Import image...", then by a
   // separator and the items of disk images and the font finder.
   const auto& font = d.menus[1].items;
@@ -127,6 +128,7 @@ TEST(MainWindowDesc, MenusAndShortcuts) {
   expected.push_back(mw::kUndoItem);  // the end of the Char menu
   expected.push_back(mw::kRedoItem);
   for (int id = 22; id <= 33; ++id) expected.push_back(id);
+  for (int id = 37; id <= 40; ++id) expected.push_back(id);  // Built-in, PAL, NTSC, Load...
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(d.widgets.size(), 80u);
   for (size_t i = 0; i < d.widgets.size(); ++i) EXPECT_EQ(d.widgets[i].id, int(i) + 1);

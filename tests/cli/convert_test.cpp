@@ -23,6 +23,7 @@
 #include "font/image_import.h"
 #include "formats/atari_program.h"
 #include "formats/colour_file.h"
+#include "formats/file_input.h"
 #include "formats/png_writer.h"
 #include "formats/project_format.h"
 #include "formats/screen_picture.h"
@@ -582,7 +583,8 @@ TEST_F(Convert, ScreensInEveryAnticMode) {
     const std::string word = "antic" + std::to_string(antic);
     EXPECT_EQ(Converted({P("map.ved"), "--colours", P("pal.col"), "--mode", word, "--region",
                          "1,2,20,9", "-f", "png", "--scale", "2"}),
-              EncodeScreenPicture(screen, mode(antic), {1, 2, 20, 9}, 2, PictureKind::Png));
+              EncodeScreenPicture(screen, mode(antic), {1, 2, 20, 9}, 2, PictureKind::Png,
+                                  BuiltInPalette()));
     // Without --region, xex shows the mode's whole screen from the map's corner.
     EXPECT_EQ(Converted({P("map.ved"), "--colours", P("pal.col"), "--mode", word, "-f", "xex"}),
               xex(antic, {0, 0, mode(antic).columns, ScreenRows(mode(antic))}));
@@ -918,11 +920,11 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(out, cli::HelpText());
   EXPECT_TRUE(err.empty());
   for (const char* word :
-       {"asm ",     "asm-hex", "action ",  "action-hex", "basic",     "madpascal", "fastbasic",
-        "cc65",     "ca65",    "mads",     "png",        "bmp",       "fnt",       "bin",
-        "char",     "xex",     "ved",      "col",        "proj",      "--screen",  "--format",
-        "--output", "--name",  "--scale",  "--mode",     "--colours", "--set",     "--region",
-        "--font",   "--slot",  "--version"})
+       {"asm ",   "asm-hex",   "action ",  "action-hex", "basic",    "madpascal", "fastbasic",
+        "cc65",   "ca65",      "mads",     "png",        "bmp",      "fnt",       "bin",
+        "char",   "xex",       "ved",      "col",        "proj",     "--screen",  "--format",
+        "  pal ", "--palette", "--output", "--name",     "--scale",  "--mode",    "--colours",
+        "--set",  "--region",  "--font",   "--slot",     "--version"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
   // The formats in the export window's order.
   EXPECT_LT(out.find("  fastbasic"), out.find("  cc65"));
@@ -930,6 +932,76 @@ TEST_F(Convert, HelpListsEveryFormatAndOptionAndVersionTheRelease) {
   EXPECT_EQ(Run({"--version"}), 0);
   EXPECT_EQ(out.rfind("glyphwright-convert ", 0), 0u);
   EXPECT_EQ(out.back(), '\n');
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// --palette: pictures drawn and read in it, a project keeping it as tag 3, a file read whole or
+// refused with its name, and refused by formats that have no colours to show.
+TEST_F(Convert, PaletteShowsAndReadsTheColoursInIt) {
+  // A yellow-on-blue title in PAL colours, drawn by the test.
+  ui::PixelCanvas title(16, 8, PalPalette().Of(0x86));
+  title.FillBox(2, 2, 3, 3, PalPalette().Of(0x1A));
+  title.FillBox(10, 1, 4, 6, PalPalette().Of(0x1A));
+  Write(dir / "title.png", EncodePng(title));
+  const Bytes colours = Converted({P("title.png"), "--screen", "--palette", "pal", "-f", "col"});
+  ASSERT_EQ(colours.size(), kColourFileSize);
+  EXPECT_EQ(colours[4 + kBak - 1], 0x86);
+  EXPECT_EQ(colours[4 + kLum - 1], 0x0A);  // the ink's luminance, LUM's hue kept
+  EXPECT_EQ(err, "glyphwright-convert: " + P("title.png") + ": " + kInkHueNote + "\n");
+  // The ink goes out in the paper's hue.
+  const Bytes again = Converted(
+      {P("title.png"), "--screen", "--palette", "pal", "--region", "0,0,2,1", "-f", "png"});
+  ui::PixelCanvas expected = title;
+  expected.FillBox(2, 2, 3, 3, PalPalette().Of(0x8A));
+  expected.FillBox(10, 1, 4, 6, PalPalette().Of(0x8A));
+  EXPECT_EQ(again, EncodePng(expected));
+
+  // A project in NTSC keeps it; the project's own palette comes with it unless one is named.
+  const Bytes ntsc = Converted({P("work.proj"), "--palette", "ntsc", "-f", "proj"});
+  const auto project = DecodeProject(ntsc);
+  ASSERT_TRUE(project && project->palette);
+  EXPECT_EQ(project->palette->kind, PaletteKind::Ntsc);
+  EXPECT_EQ(project->display[kPf2], NtscPalette().Of(0x86));  // slot 1's, the start colours
+  // Slot 2's PF2 is a colour of no palette: it shows its nearest value.
+  ASSERT_TRUE(project->slotColours);
+  EXPECT_EQ((*project->slotColours)[2][kPf2],
+            NtscPalette().Of(BuiltInPalette().Nearest(Rgb(40, 10 * kPf2, 198))));
+  Write(dir / "ntsc.proj", ntsc);
+  EXPECT_EQ(Converted({P("ntsc.proj"), "-f", "proj"}), ntsc);
+  const Bytes back = Converted({P("ntsc.proj"), "--palette", "builtin", "-f", "proj"});
+  EXPECT_FALSE(DecodeProject(back)->palette);
+
+  // A palette file: 772 bytes read, 767 refused naming the file, a missing one named.
+  Bytes file(772, 0);
+  for (int v = 0; v < 256; ++v) file[3 * v] = static_cast<std::uint8_t>(v);
+  Write(dir / "red.act", file);
+  ColourRegisters builtIn;
+  for (int i = 1; i <= kRegisters; ++i) builtIn[i] = {16 * i + 2, BuiltInPalette().Of(16 * i + 2)};
+  Write(dir / "builtin.col", EncodeColourFile(builtIn));
+  const Bytes red = Converted({P("builtin.col"), "--palette", P("red.act"), "-f", "col"});
+  EXPECT_EQ((Bytes{red.begin() + 10, red.begin() + 14}),
+            (Bytes{static_cast<std::uint8_t>(0x12), 0, 0, 0}));  // LUM $12 in the file's colours
+  Write(dir / "short.pal", Bytes(767, 0));
+  EXPECT_EQ(Run({P("pal.col"), "--palette", P("short.pal"), "-f", "col", "-o", "-"}), 1);
+  EXPECT_EQ(err,
+            "glyphwright-convert: " + P("short.pal") + ": " + PaletteFileSizeRefusal(767) + "\n");
+  EXPECT_EQ(Run({P("pal.col"), "--palette", P("none.pal"), "-f", "col", "-o", "-"}), 1);
+  EXPECT_NE(err.find(P("none.pal") + ": "), std::string::npos) << err;
+  EXPECT_EQ(Run({P("level-1.fnt"), "--palette", "pal", "-f", "fnt", "-o", "-"}), 2);
+  EXPECT_NE(err.find("does not take --palette"), std::string::npos) << err;
+  EXPECT_EQ(Run({P("level-1.fnt"), "--palette=", "-f", "png", "-o", "-"}), 2);
+
+  // -f pal writes the palette itself: the one named, else a project's own.
+  EXPECT_EQ(Converted({P("pal.col"), "--palette", "pal", "-f", "pal"}),
+            EncodePaletteFile(PalPalette()));
+  EXPECT_EQ(Converted({P("ntsc.proj"), "-f", "pal"}), EncodePaletteFile(NtscPalette()));
+  EXPECT_EQ(Converted({P("pal.col"), "--palette", P("red.act"), "-f", "pal"}),
+            Bytes(file.begin(), file.begin() + 768));
 }
 
 }  // namespace

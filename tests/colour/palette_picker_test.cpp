@@ -210,3 +210,44 @@ TEST_F(PalettePicker, OtherRegisterNumbersOpenNothing) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// The picker shows the palette in use: every cell in its colour, and a press takes that colour,
+// even where a palette file's colour is the grid lines' own.
+TEST_F(PalettePicker, ShowsAndTakesThePalettesColours) {
+  Palette file;
+  for (int v = 0; v < 256; ++v) file.colours[v] = Rgb(v, 255 - v, 100);
+  file.colours[0x22] = kPaletteGridLine;
+  for (const PaletteChoice& choice :
+       {PaletteChoice{PaletteKind::BuiltIn, {}}, PaletteChoice{PaletteKind::Pal, {}},
+        PaletteChoice{PaletteKind::Ntsc, {}}, PaletteChoice{PaletteKind::File, file}}) {
+    SCOPED_TRACE(PaletteWord(choice.kind));
+    st.palette = choice;
+    const Palette& p = choice.Colours();
+    Mouse(K::MousePress, 16 * 3 + 5, 16 * 3 + 5, ui::kLeftButton);  // $24
+    Ok();
+    OpenPalettePicker(app, kPf1);
+    EXPECT_EQ(st.colours[kPf1].value, 0x24);
+    EXPECT_EQ(st.colours[kPf1].display, p.Of(0x24));
+    const ui::PixelCanvas& c = Shown().widgets.at(picker::kPalette).canvas;
+    for (int hue = 0; hue < 16; ++hue)
+      for (int lum = 0; lum < 8; ++lum)
+        for (int corner = 0; corner < 2; ++corner) {
+          const int x = 16 * (lum + 1) + 1 + 14 * corner, y = 16 * (hue + 1) + 1 + 14 * corner;
+          ASSERT_EQ(c.ReadPixel(x, y), p.Of(hue * 16 + lum * 2)) << hue << " " << lum;
+          ASSERT_EQ(c.ReadPixel(corner ? x + 1 : x - 1, y), kPaletteGridLine);
+        }
+    picker += 1;
+  }
+  // The file's cell of $22 is the grid lines' colour, and is taken all the same.
+  Mouse(K::MousePress, 16 * 2 + 5, 16 * 3 + 5, ui::kLeftButton);
+  Ok();
+  OpenPalettePicker(app, kPf0);
+  EXPECT_EQ(st.colours[kPf0].value, 0x22);
+  EXPECT_EQ(st.colours[kPf0].display, kPaletteGridLine);
+}
+
+}  // namespace
+}  // namespace gw

@@ -12,7 +12,8 @@ loads a font and compares the editor's source export with the converter's, saves
 region as an Atari program beside the converter's and runs it in a stand-in emulator,
 with the test 6502 (atari_screen) given runs an imported screen picture at once with F9,
 imports and saves a screen picture in the view editor beside the converter's reading and
-writing of it, then closes it through the close box and the "Exit..." question, and expects
+writing of it, opens a font from a disk image the converter wrote and saves it into a new
+one that the converter reads back, then closes it through the close box and the "Exit..." question, and expects
 exit status 0; started once more without an emulator, F9 only shows its message. Screenshots
 and the
 program's output are kept in e2e-output/ under the working directory (ctest
@@ -1253,6 +1254,100 @@ def status_bar_reads_title_fnt(desktop, binary, out_dir, folder, imported):
             xdriver.stop_process(program)
 
 
+# ---------------------------------------------------------------------------
+# Disk images: a font opened from an image through its list, and saved into a new one
+
+DISK_OPEN_DIALOG_TITLE = r"^Open from disk image \(\.atr, \.xfd\)$"
+DISK_SAVE_DIALOG_TITLE = r"^Save font to disk image \(\.atr, \.xfd\)$"
+DISK_LIST_TITLE = r"^Open from Disk Image\.\.\.$"
+DISK_NAME_TITLE = r"^Save to Disk Image\.\.\.$"
+# Widgets of the disk image window (no menu bar): the list of files, the name field and the
+# buttons of its open and its save form.
+DISK_FILES = (10, 35, 380, 22)
+DISK_NAME_FIELD = (60, 65, 150, 24)
+DISK_OPEN_BUTTON = (220, 70, 80, 22)
+DISK_SAVE_BUTTON = (220, 100, 80, 22)
+
+
+def font_menu(desktop, program, main, *keys):
+    """Takes an item of the Font menu: the Project menu opened, Right to the Font menu (its
+    first item chosen), then the keys. Up from the first item goes round to the last, so the
+    disk image items are reached from the end of the menu."""
+    mx, my, _, _ = desktop.geometry(main.window)
+    choose_from_menu(desktop, program, (mx + 15, my + 9), "Right", *keys)
+
+
+def disk_image_round_trip(desktop, main, program, converter, out_dir, folder):
+    """The converter writes two fonts into a new image; "Open from Disk Image..." lists
+    them and the second, chosen in the list, goes into the current slot, as the overview
+    shows; "Save Font to Disk Image..." writes it under the name typed into a new image,
+    which the converter's --list shows and whose disk.atr:NAME.FNT is the font byte for
+    byte."""
+    font = bytes((i * 53 + 7) % 256 for i in range(1024))
+    other = bytes((i * 3) % 256 for i in range(1024))
+    for name, data in (("first.fnt", other), ("second.fnt", font)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    fonts = os.path.join(folder, "fonts.atr")
+    for name, inside in (("first.fnt", "FIRST.FNT"), ("second.fnt", "SECOND.FNT")):
+        convert(converter, os.path.join(folder, name), "-f", "fnt", "-o", f"{fonts}:{inside}")
+
+    font_menu(desktop, program, main, "Up", "Up", "Up")  # "Open from Disk Image..."
+    type_into_dialog(desktop, program, DISK_OPEN_DIALOG_TITLE, fonts, out_dir,
+                     "disk-open-dialog")
+    window = desktop.wait_window(DISK_LIST_TITLE, timeout=15, process=program)
+    x, y, _, _ = desktop.geometry(window)
+    centre = lambda r: (x + r[0] + r[2] // 2, y + r[1] + r[3] // 2)  # noqa: E731
+    desktop.focus(window)
+    # The list opens on a click; End and Enter choose its last entry.
+    desktop.click(*centre(DISK_FILES))
+    time.sleep(0.5)
+    desktop.key("End")
+    desktop.key("Return")
+    time.sleep(0.5)
+    desktop.screenshot(os.path.join(out_dir, "disk-list.png"))
+    desktop.click(*centre(DISK_OPEN_BUTTON))
+    desktop.wait_gone(window, timeout=5)
+    rows = tuple(font[8 * GLYPH:8 * GLYPH + 8])
+
+    def loaded(image):
+        seen = overview_glyph(image, main, GLYPH)
+        return None if seen == rows else (f"overview glyph {GLYPH} shows {glyph_text(seen)}, "
+                                          f"not {glyph_text(rows)}")
+
+    expect_screen(desktop, os.path.join(out_dir, "disk-opened.png"), loaded,
+                  "after SECOND.FNT was opened from the image")
+
+    font_menu(desktop, program, main, "Up", "Up")  # "Save Font to Disk Image..."
+    typed = os.path.join(folder, "saved")  # the first pattern adds .atr
+    type_into_dialog(desktop, program, DISK_SAVE_DIALOG_TITLE, typed, out_dir,
+                     "disk-save-dialog")
+    window = desktop.wait_window(DISK_NAME_TITLE, timeout=15, process=program)
+    x, y, _, _ = desktop.geometry(window)
+    desktop.focus(window)
+    desktop.click(*centre(DISK_NAME_FIELD))
+    desktop.key("ctrl+a")
+    desktop.type_text("copy.fnt")
+    desktop.screenshot(os.path.join(out_dir, "disk-save-name.png"))
+    desktop.click(*centre(DISK_SAVE_BUTTON))
+    desktop.wait_gone(window, timeout=5)
+
+    image = typed + ".atr"
+    xdriver.wait_until(lambda: os.path.exists(image), 5, what=f"{image} to appear")
+    done = subprocess.run([converter, image, "--list"], capture_output=True, text=True)
+    listed = done.stdout
+    wanted = "COPY.FNT        9 sectors    1024 bytes\n698 free sectors\n"
+    if listed != wanted:
+        raise DriverError(f"--list of {image} says {listed!r}, not {wanted!r}")
+    back = os.path.join(folder, "back.fnt")
+    convert(converter, f"{image}:COPY.FNT", "-f", "fnt", "-o", back)
+    with open(back, "rb") as f:
+        data = f.read()
+    if data != font:
+        raise DriverError(f"COPY.FNT of {image} holds {len(data)} bytes starting "
+                          f"{data[:8].hex(' ')}, not the font starting {font[:8].hex(' ')}")
+
+
 def answer_exit_question_yes(desktop, program, out_dir):
     """Closes the main window through its close box and answers Yes to "Exit..."."""
     box = desktop.wait_window(EXIT_TITLE, timeout=15, process=program)
@@ -1370,6 +1465,10 @@ def main(argv):
                     "gets shows it on the test 6502", imported_picture_runs_at_once, desktop,
                     main_window, program, converter, atari_screen, out_dir, title_folder,
                     emulator_folder)
+            run.check("a font opened from a disk image through its list and saved into a "
+                      "new image reads back with the converter's --list and IMAGE:NAME.FNT",
+                      disk_image_round_trip, desktop, main_window, program, converter, out_dir,
+                      export_folder)
             run.check("\"Import Screen Picture...\" gives the font, view and colours of the "
                       "converter's -f proj, and \"Save Screen Picture...\" writes what the "
                       "converter writes", screen_pictures_match_converter, desktop, main_window,

@@ -221,6 +221,7 @@ TEST(DiskImage, BrokenChainsAreRefusedNamingTheFileAndTheSector) {
       {"a loop", 6, 126, 5, "GAME.DAT: sector 6 links back to sector 5: the chain loops"},
       {"past the end", 6, 125, 1 << 2 | 3, "GAME.DAT: sector 6 links to sector 775, past the end of the disk (720 sectors)"},
       {"the directory", 6, 126, 0x68, "GAME.DAT: sector 6 links to sector 360, which holds the VTOC or the directory", 125, 1 << 2 | 1},
+      {"a boot sector", 6, 126, 2, "GAME.DAT: sector 6 links to sector 2, a boot sector", 125, 1 << 2},
       {"too many bytes", 5, 127, 126, "GAME.DAT: sector 5 says it holds 126 bytes, a sector holds 125"},
       {"too short a chain", 6, 126, 0, "GAME.DAT: its chain ends after 2 sectors, its directory entry gives 3"},
       {"too long a chain", 361, 17, 2, "GAME.DAT: its chain runs on past the 2 sectors its directory entry gives, at sector 7"},
@@ -244,6 +245,18 @@ TEST(DiskImage, BrokenChainsAreRefusedNamingTheFileAndTheSector) {
     ASSERT_FALSE(replaced);
     EXPECT_EQ(replaced.reason(), "cannot replace it: " + c.reason);
   }
+}
+
+TEST(DiskImage, AChainIntoTheShortBootSectorsOfADoubleDensityDiskIsRefused) {
+  // The boot sectors hold 128 bytes, fewer than a data sector's link bytes lie at.
+  DiskImage image = *WriteDiskFile(BlankDosImage(DiskDensity::Double, DiskContainer::Atr), "A",
+                                   Pattern(600, 4), false);
+  image.Sector(4)[254] = 1;  // the first sector links to sector 1
+  EXPECT_EQ(ReadDiskFile(image, "A").reason(), "A: sector 4 links to sector 1, a boot sector");
+  EXPECT_EQ((*ListDiskFiles(image))[0].bytes, -1);
+  const auto written = WriteDiskFile(image, "B", Pattern(300, 5), false);
+  ASSERT_TRUE(written) << written.reason();
+  EXPECT_EQ(*ReadDiskFile(*written, "B"), Pattern(300, 5));
 }
 
 TEST(DiskImage, ImagesThatAreNotOnesAreRefused) {

@@ -161,7 +161,8 @@ TEST(ReadScreenPicture, PicturesMadeElsewhereComeInAsTheirGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.file.empty());
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    const Result<ScreenRead> read =
+        ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     ASSERT_TRUE(read) << read.reason();
     EXPECT_EQ(read->scale, c.scale);
     EXPECT_EQ(read->wholePixel, c.narrow);
@@ -200,16 +201,18 @@ TEST(ScreenFromPicture, InverseCellsInFontModeOnly) {
   const ColourRegisters base;
   const std::vector<Colour> colours = {Rgb(0, 0, 0), Rgb(238, 238, 238), Rgb(255, 0, 0),
                                        Rgb(0, 255, 0)};
-  const Result<ScreenRead> font = ScreenFromPicture(
-      Canvas(Draw(cells, DisplayMode::Font, 1), colours), ModeOf(DisplayMode::Font), base);
+  const Result<ScreenRead> font =
+      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Font, 1), colours),
+                        ModeOf(DisplayMode::Font), base, BuiltInPalette());
   ASSERT_TRUE(font) << font.reason();
   EXPECT_EQ(font->glyphs, 3);
   const std::vector<int> fontCells = {0, 1, 128, 2, 1, 2, 0};
   for (int x = 0; x < 7; ++x) EXPECT_EQ(font->screen.view.At(x, 0), fontCells[x]) << x;
   EXPECT_EQ(GlyphAt(font->screen.font, 2), full);
 
-  const Result<ScreenRead> gfx = ScreenFromPicture(
-      Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx), base);
+  const Result<ScreenRead> gfx =
+      ScreenFromPicture(Canvas(Draw(cells, DisplayMode::Gfx, 1), colours), ModeOf(DisplayMode::Gfx),
+                        base, BuiltInPalette());
   ASSERT_TRUE(gfx) << gfx.reason();
   EXPECT_EQ(gfx->glyphs, 4);
   const std::vector<int> gfxCells = {0, 1, 2, 3, 1, 3, 0};
@@ -224,13 +227,13 @@ TEST(ScreenFromPicture, ScaleIsTheLargestOfOneColourSquares) {
   for (int scale = 1; scale <= 4; ++scale) {
     const Result<ScreenRead> read =
         ScreenFromPicture(Canvas(Draw({{kA, kB}}, DisplayMode::Font, scale), colours),
-                          ModeOf(DisplayMode::Font), base);
+                          ModeOf(DisplayMode::Font), base, BuiltInPalette());
     ASSERT_TRUE(read) << read.reason();
     EXPECT_EQ(read->scale, scale);
     EXPECT_EQ(read->columns, 2);
   }
   const Result<ScreenRead> plain =
-      ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base);
+      ScreenFromPicture(ui::PixelCanvas(48, 24), ModeOf(DisplayMode::Font), base, BuiltInPalette());
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->scale, 3);
   EXPECT_EQ(plain->columns, 2);
@@ -275,8 +278,8 @@ TEST(ScreenFromPicture, TitlesInFourInks) {
     for (bool narrow : {false, true}) {
       SCOPED_TRACE(std::to_string(antic) + (narrow ? " narrow" : ""));
       const AnticMode& mode = *AnticModeOfNumber(antic);
-      const Result<ScreenRead> read =
-          ScreenFromPicture(Canvas(DrawInks(title, antic, narrow), colours), mode, base);
+      const Result<ScreenRead> read = ScreenFromPicture(
+          Canvas(DrawInks(title, antic, narrow), colours), mode, base, BuiltInPalette());
       ASSERT_TRUE(read) << read.reason();
       EXPECT_EQ(read->wholePixel, narrow);
       EXPECT_EQ(read->glyphs, 3);  // blank, A, B
@@ -297,7 +300,7 @@ TEST(ScreenFromPicture, TitlesInFourInks) {
   // No blank cell: A is glyph 0, and A in PF2 takes glyph 1, as no cell holds byte $80.
   const Result<ScreenRead> noBlank =
       ScreenFromPicture(Canvas(DrawInks({{{kA, 1}, {kA, 1}, {kA, 2}, {kA, 3}}}, 6), colours),
-                        *AnticModeOfNumber(6), base);
+                        *AnticModeOfNumber(6), base, BuiltInPalette());
   ASSERT_TRUE(noBlank) << noBlank.reason();
   EXPECT_EQ(noBlank->glyphs, 2);
   EXPECT_EQ(GlyphAt(noBlank->screen.font, 1), kA);
@@ -342,7 +345,8 @@ TEST(ScreenFromPicture, RefusalsOfTheOtherModes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<ScreenRead> read = ScreenFromPicture(c.picture, *AnticModeOfNumber(c.antic), base);
+    const Result<ScreenRead> read =
+        ScreenFromPicture(c.picture, *AnticModeOfNumber(c.antic), base, BuiltInPalette());
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }
@@ -400,7 +404,8 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<ScreenRead> read = ReadScreenPicture(c.file, ModeOf(c.mode), base);
+    const Result<ScreenRead> read =
+        ReadScreenPicture(c.file, ModeOf(c.mode), base, BuiltInPalette());
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }

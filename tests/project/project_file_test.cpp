@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <unistd.h>
 
 #include "context/main_window.h"
+#include "context/palette_change.h"
 #include "files/save_report.h"
 #include "started_app.h"
 
@@ -482,6 +484,113 @@ TEST_F(ProjectFiles, AWrongOrMissingFileChangesNothing) {
     EXPECT_EQ(Status(mw::kProjectField), "Project: known.proj");
     EXPECT_EQ(Status(mw::kFontField), fontStatus);
   }
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// The palette goes into the block of fields after the names as tag 3, only when it is not the
+// built-in one, and comes back; the default file stays the design's bytes.
+TEST(ProjectPalette, Tag3AfterTheNamesOnlyBesideTheBuiltInPalette) {
+  AppState st;
+  const Bytes plain = EncodeProject(ProjectStoresOf(st));
+  Palette file;
+  for (int v = 0; v < 256; ++v) file.colours[v] = Rgb(v, v / 2, 255 - v);
+  struct Case {
+    PaletteChoice choice;
+    Bytes field;
+  };
+  const Case cases[] = {
+      {{PaletteKind::Pal, {}}, {1}},
+      {{PaletteKind::Ntsc, {}}, {2}},
+      {{PaletteKind::File, file}, EncodePaletteFile(file)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PaletteWord(c.choice.kind));
+    st.palette = c.choice;
+    const Bytes b = EncodeProject(ProjectStoresOf(st));
+    ASSERT_EQ(b.size(), plain.size() + 8 + 3 + c.field.size());
+    EXPECT_EQ(Slice(b, 0, plain.size()), plain);
+    const std::size_t length = c.field.size();
+    Bytes block =
+        Concat(Concat(Text("GWX1"), Le32(static_cast<std::uint32_t>(3 + length))),
+               {3, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)});
+    EXPECT_EQ(Slice(b, plain.size(), b.size() - plain.size()), Concat(block, c.field));
+    const auto p = DecodeProject(b);
+    ASSERT_TRUE(p && p->palette);
+    EXPECT_EQ(*p->palette, c.choice);
+    AppState opened;
+    ApplyProject(opened, *p);
+    EXPECT_EQ(opened.palette, c.choice);
+    EXPECT_EQ(EncodeProject(ProjectStoresOf(opened)), b);
+  }
+  const auto p = DecodeProject(plain);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->palette);
+}
+
+// A damaged block, a block of no palette and unknown tags are passed over: the rest loads, and
+// the palette is the built-in one.
+TEST(ProjectPalette, WhatIsNoPaletteIsPassedOver) {
+  AppState st;
+  st.fontNames[3].shortName = "three.fnt";
+  const Bytes plain = EncodeProject(ProjectStoresOf(st));
+  const auto field = [](std::uint8_t tag, const Bytes& bytes) {
+    return Concat({tag, static_cast<std::uint8_t>(bytes.size()),
+                   static_cast<std::uint8_t>(bytes.size() >> 8)},
+                  bytes);
+  };
+  const auto block = [](const Bytes& fields) {
+    return Concat(Concat(Text("GWX1"), Le32(static_cast<std::uint32_t>(fields.size()))), fields);
+  };
+  struct Case {
+    const char* what;
+    Bytes tail;
+    std::optional<PaletteKind> palette;
+  };
+  Bytes cut = block(field(3, {1}));
+  cut.pop_back();
+  const Case cases[] = {
+      {"a block cut short", cut, std::nullopt},
+      {"a tag 3 of another byte", block(field(3, {7})), std::nullopt},
+      {"a tag 3 of 767 bytes", block(field(3, Bytes(767, 9))), std::nullopt},
+      {"another magic", Concat(Text("GWX2"), Le32(0)), std::nullopt},
+      {"unknown tags around it",
+       block(Concat(Concat(field(9, {1, 2}), field(3, {2})), field(1, {6}))), PaletteKind::Ntsc},
+      {"the first tag 3 counts", block(Concat(field(3, {1}), field(3, {2}))), PaletteKind::Pal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = DecodeProject(Concat(plain, c.tail));
+    ASSERT_TRUE(p && p->names);
+    EXPECT_EQ((*p->names)[3], "three.fnt");
+    EXPECT_EQ(p->palette.has_value(), c.palette.has_value());
+    if (p->palette && c.palette) EXPECT_EQ(p->palette->kind, *c.palette);
+  }
+  // The block must follow the tenth line's end: one inside a name is part of the name.
+  Bytes early = Slice(plain, 0, kMiddle);
+  early = Concat(early, Text("a\r\n"));
+  early = Concat(early, block(field(3, {1})));
+  const auto p = DecodeProject(early);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->palette);
+}
+
+// Opening a project shows its palette, and the menu marks it.
+TEST_F(ProjectFiles, OpeningAProjectShowsItsPalette) {
+  ChangePalette(st, {PaletteKind::Ntsc, {}});
+  const Bytes ntsc = EncodeProject(ProjectStoresOf(st));
+  ChangePalette(st, {PaletteKind::BuiltIn, {}});
+  Write(Path("ntsc.proj"), ntsc);
+  Answer(Path("ntsc.proj"));
+  Menu(mw::kOpenProject);
+  EXPECT_EQ(st.palette.kind, PaletteKind::Ntsc);
+  EXPECT_TRUE(gui.MenuChecked(st.mainWindow, mw::kNtscPaletteItem));
+  EXPECT_FALSE(gui.MenuChecked(st.mainWindow, mw::kBuiltInPaletteItem));
+  EXPECT_EQ(st.colours.Display(kPf2), NtscPalette().Of(0x86));
 }
 
 }  // namespace

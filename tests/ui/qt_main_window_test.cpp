@@ -234,6 +234,7 @@ TEST_F(QtMainWindowTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
        {"Grid ON/OFF", sep, "Next\tPageDown", "Previous\tPageUp", sep, "Load Set", "Save Set",
         "Load all Set", "Save all Set", sep, "Copy", "Paste", "Clear", "Clear bits", sep,
         "Export Set to bin..."}},
+      {"Palette", {"Built-in", "PAL", "NTSC", sep, "Load Palette File..."}},
   };
   const QList<QAction*> menus = qt->menuBar()->actions();
   ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
@@ -256,6 +257,27 @@ TEST_F(QtMainWindowTest, MenusHoldTheirItemsAndSeparatorsInOrder) {
   const auto menuEvents = OfKind(events, EventKind::Menu);
   ASSERT_EQ(menuEvents.size(), 1u);
   EXPECT_EQ(menuEvents[0].id, mw::kExportSetBinItem);
+}
+
+// The palette items carry check marks that only the program sets: choosing one raises its
+// number and leaves the marks as they were.
+TEST_F(QtMainWindowTest, CheckMarksFollowTheProgramOnly) {
+  const QList<QAction*> items = qt->menuBar()->actions()[4]->menu()->actions();
+  ASSERT_EQ(items.size(), 5);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(items[i]->isCheckable()) << i;
+  EXPECT_FALSE(items[4]->isCheckable());
+  EXPECT_TRUE(items[0]->isChecked());
+  const auto events = Collect(gui, window, [&] { items[1]->trigger(); });
+  const auto menuEvents = OfKind(events, EventKind::Menu);
+  ASSERT_EQ(menuEvents.size(), 1u);
+  EXPECT_EQ(menuEvents[0].id, mw::kPalPaletteItem);
+  EXPECT_FALSE(items[1]->isChecked());
+  gui.SetMenuChecked(window, mw::kBuiltInPaletteItem, false);
+  gui.SetMenuChecked(window, mw::kPalPaletteItem, true);
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[1]->isChecked());
+  gui.SetMenuChecked(window, mw::kLoadPaletteItem, true);  // not checkable: nothing
+  EXPECT_FALSE(items[4]->isChecked());
 }
 
 TEST_F(QtMainWindowTest, ShortcutsRaiseTheirMenuItems) {

@@ -67,20 +67,23 @@ TEST_F(AtariPreview, FollowsTheScreenModeTheMapAndTheRegion) {
     EXPECT_EQ(gui.Win(Preview()).title, c.title);
     const AnticMode& mode = ShownMode(st);
     const ExportRegion shown{0, 0, std::min(30, mode.columns), std::min(5, ScreenRows(mode))};
-    EXPECT_TRUE(ShowsAtTopLeft(DrawScreenPicture(ScreenOf(st), mode, shown, 2)));
+    EXPECT_TRUE(ShowsAtTopLeft(DrawScreenPicture(ScreenOf(st), mode, shown, 2, BuiltInPalette())));
   }
 
   // A cell painted, a region changed, a colour changed: each redraws the preview.
   EditorMenu(ve::kScreenAsDisplayItem + 4);
   MouseOnCell(2, 1, ui::kLeftButton);
-  EXPECT_TRUE(ShowsAtTopLeft(DrawScreenPicture(ScreenOf(st), ShownMode(st), {0, 0, 20, 5}, 2)));
+  EXPECT_TRUE(ShowsAtTopLeft(
+      DrawScreenPicture(ScreenOf(st), ShownMode(st), {0, 0, 20, 5}, 2, BuiltInPalette())));
   st.exportRegion = {1, 1, 3, 2};
   DrawViewEditorWindow(app);
   EXPECT_EQ(gui.Win(Preview()).title, "Atari Preview: ANTIC 6, 3 x 2");
-  EXPECT_TRUE(ShowsAtTopLeft(DrawScreenPicture(ScreenOf(st), ShownMode(st), {1, 1, 3, 2}, 2)));
+  EXPECT_TRUE(ShowsAtTopLeft(
+      DrawScreenPicture(ScreenOf(st), ShownMode(st), {1, 1, 3, 2}, 2, BuiltInPalette())));
   st.colours[kPf0].display = Rgb(1, 2, 3);
   RedrawAll(app);
-  EXPECT_TRUE(ShowsAtTopLeft(DrawScreenPicture(ScreenOf(st), ShownMode(st), {1, 1, 3, 2}, 2)));
+  EXPECT_TRUE(ShowsAtTopLeft(
+      DrawScreenPicture(ScreenOf(st), ShownMode(st), {1, 1, 3, 2}, 2, BuiltInPalette())));
   // A region off the map shows nothing and says so.
   st.exportRegion = {50, 0, 20, 2};
   DrawViewEditorWindow(app);

@@ -112,8 +112,9 @@ TEST(ScreenEditSteps, EveryKindOfChangeIsOneStepOfUndoAndRedo) {
        [](ScreenEdit& t) {
          Screen screen;
          for (int x = 0; x < 4; ++x) screen.view.At(x, 0) = x;
-         t.Write(t.Path("s.png"), EncodeScreenPicture(screen, ModeOf(DisplayMode::Font),
-                                                      {0, 0, 4, 1}, 1, PictureKind::Png));
+         t.Write(t.Path("s.png"),
+                 EncodeScreenPicture(screen, ModeOf(DisplayMode::Font), {0, 0, 4, 1}, 1,
+                                     PictureKind::Png, BuiltInPalette()));
          t.Answer(t.Path("s.png"));
          t.dialogs.answers = {true};
          t.EditorMenu(ve::kImportScreenItem);
@@ -216,7 +217,7 @@ TEST_F(ScreenEdit, UndoOfAnImportTakesBackTheMapOnly) {
   screen.font[8 * 2] = 0xFF;
   screen.view.At(0, 0) = 2;
   Write(Path("s.png"), EncodeScreenPicture(screen, ModeOf(DisplayMode::Font), {0, 0, 1, 1}, 1,
-                                           PictureKind::Png));
+                                           PictureKind::Png, BuiltInPalette()));
   Answer(Path("s.png"));
   dialogs.answers = {true};
   const GlyphGrid glyph1 = st.fonts.Glyph(st.currentSlot, 1);

@@ -60,8 +60,8 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
     Answer(Path(c.typed), c.pattern);
     EditorMenu(ve::kSaveScreenItem);
     const Bytes written = Read(Path(c.written));
-    EXPECT_EQ(written,
-              EncodeScreenPicture(ScreenOf(st), ModeOf(c.mode), st.exportRegion, 1, c.kind));
+    EXPECT_EQ(written, EncodeScreenPicture(ScreenOf(st), ModeOf(c.mode), st.exportRegion, 1, c.kind,
+                                           BuiltInPalette()));
     EXPECT_EQ(written[0], c.kind == PictureKind::Bmp ? 'B' : 0x89);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "save");
@@ -70,7 +70,8 @@ TEST_F(ScreenFiles, SaveWritesTheExportRegionAtScale1ByTheNamesEnding) {
               "PNG Image (*.png)|*.png|BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*");
   }
   // 5 x 3 cells of 8 x 8 pixels.
-  const Result<ScreenRead> read = ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {});
+  const Result<ScreenRead> read =
+      ReadScreenPicture(Read(Path("title.png")), ModeOf(DisplayMode::Font), {}, BuiltInPalette());
   ASSERT_TRUE(read) << read.reason();
   EXPECT_EQ(read->columns, 5);
   EXPECT_EQ(read->rows, 3);
@@ -102,8 +103,8 @@ TEST_F(ScreenFiles, ImportReplacesTheFontTheViewAndTheColours) {
   screen.colours[kPf0] = {0x18, AtariColour(0x18)};
   screen.colours[kPf1] = {0xB8, AtariColour(0xB8)};
   screen.colours[kPf2] = {0x44, AtariColour(0x44)};
-  Write(Path("title.png"),
-        EncodeScreenPicture(screen, ModeOf(DisplayMode::Gfx), {0, 0, 3, 1}, 2, PictureKind::Png));
+  Write(Path("title.png"), EncodeScreenPicture(screen, ModeOf(DisplayMode::Gfx), {0, 0, 3, 1}, 2,
+                                               PictureKind::Png, BuiltInPalette()));
   const RawFont slot1 = Packed(1);
   const SlotPalette slot2Colours = st.slotColours[2];
   const int lumBefore = st.colours[kLum].value;
@@ -162,8 +163,9 @@ TEST_F(ScreenFiles, ImportMakesThePicturesCellsTheRegionAndNamesTheFontAfterIt) 
     screen.font[8 + 2] = 0x81;
     for (int y = 0; y < c.rows; ++y)
       for (int x = 0; x < c.columns; ++x) screen.view.At(x, y) = (x + y) % 2;
-    Write(Path(c.file), EncodeScreenPicture(screen, ModeOf(DisplayMode::Font),
-                                            {0, 0, c.columns, c.rows}, 1, PictureKind::Png));
+    Write(Path(c.file),
+          EncodeScreenPicture(screen, ModeOf(DisplayMode::Font), {0, 0, c.columns, c.rows}, 1,
+                              PictureKind::Png, BuiltInPalette()));
     Answer(Path(c.file));
     dialogs.answers = {true};
     EditorMenu(ve::kImportScreenItem);
@@ -182,8 +184,9 @@ TEST_F(ScreenFiles, ImportMakesThePicturesCellsTheRegionAndNamesTheFontAfterIt) 
 // No, a cancelled dialog, an unreadable file and a picture that is no screen change nothing;
 // the last is refused with its reason and without the question.
 TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
-  Write(Path("title.png"), EncodeScreenPicture(ScreenOf(st), ModeOf(DisplayMode::Font),
-                                               {0, 0, 8, 3}, 1, PictureKind::Png));
+  Write(Path("title.png"),
+        EncodeScreenPicture(ScreenOf(st), ModeOf(DisplayMode::Font), {0, 0, 8, 3}, 1,
+                            PictureKind::Png, BuiltInPalette()));
   Write(Path("odd.png"), EncodePng(ui::PixelCanvas(20, 8)));
   const AppState before = st;
   const auto unchanged = [&] {
@@ -220,6 +223,32 @@ TEST_F(ScreenFiles, ImportThatDoesNotHappenChangesNothing) {
                             "largest screen picture within it is 16x8."});
   EXPECT_TRUE(Questions().empty());
   unchanged();
+}
+
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+
+// A picture whose ink the machine cannot show in its own hue: the question says so, and the
+// import goes on in the palette shown.
+TEST_F(ScreenFiles, TheQuestionSaysWhenTheInkIsNotInThePapersHue) {
+  st.palette = {PaletteKind::Ntsc, {}};
+  ui::PixelCanvas title(8, 8, NtscPalette().Of(0x86));
+  title.FillBox(2, 2, 3, 3, NtscPalette().Of(0x1C));
+  Write(Path("title.png"), EncodePng(title));
+  Answer(Path("title.png"));
+  dialogs.answers = {true};
+  EditorMenu(ve::kImportScreenItem);
+  EXPECT_EQ(Questions(), std::vector<std::string>{
+                             std::string(kImportScreenQuestionTitle) +
+                             ": Replace font 3, the view and the colours with the picture?\n"
+                             "(Undo in the View Editor takes back only the view.)\n"
+                             "On the Atari the ink shows in the paper's hue."});
+  EXPECT_EQ(st.colours[kBak].value, 0x86);
+  EXPECT_EQ(st.colours[kBak].display, NtscPalette().Of(0x86));
+  EXPECT_EQ(st.colours[kLum].value & 0x0F, 0x0C);
 }
 
 }  // namespace
