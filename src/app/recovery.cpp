@@ -1,11 +1,15 @@
 #include "app/recovery.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "colour/colour_panel.h"
 #include "context/font_slot.h"
@@ -96,17 +100,24 @@ void Restore(App& app, const LeftCopy& copy) {
 
 }  // namespace
 
-RecoverySnapshot SnapshotOf(const AppState& st) {
-  RecoverySnapshot snap;
-  snap.project = EncodeProject(ProjectStoresOf(st));
-  RecoverySide& side = snap.side;
+namespace {
+
+// The side file's fields of the state (those that pair it with its project copy left at 0).
+RecoverySide SideOf(const AppState& st) {
+  RecoverySide side;
   side.currentSlot = st.currentSlot;
   side.displayMode = st.displayMode;
   side.screenMode = st.screenMode;
   side.exportRegion = st.exportRegion;
   side.projectPath = st.projectPath.empty() ? st.restoredProjectPath : st.projectPath;
   for (int s = 1; s <= kSlots; ++s) side.fontPaths[s] = st.fontNames[s].path;
-  return snap;
+  return side;
+}
+
+}  // namespace
+
+RecoverySnapshot SnapshotOf(const AppState& st) {
+  return {EncodeProject(ProjectStoresOf(st)), SideOf(st)};
 }
 
 RecoveryKeeper::RecoveryKeeper(std::string folder, RecoveryTiming timing, std::ostream& warnings)
@@ -130,6 +141,7 @@ void RecoveryKeeper::Settle(const AppState& st) {
   if (folder.empty()) return;
   settled = SnapshotOf(st);
   seen = settled;
+  encodedFrom.Take(st);
   pendingSince = -1;
 }
 
@@ -145,9 +157,21 @@ int RecoveryKeeper::Idle(const AppState& st, std::int64_t now) {
     return static_cast<int>(lastLook + timing.checkMs - now);
   looked = true;
   lastLook = now;
-  RecoverySnapshot snap = SnapshotOf(st);
-  if (!(snap == seen)) {
-    seen = std::move(snap);
+  // Encoding the project is the dear part of a look; stores as they were at the last encoding
+  // give the bytes they gave then.
+  RecoverySide side = SideOf(st);
+  bool changed = !(side == seen.side);
+  if (!encodedFrom.Same(st)) {
+    std::vector<std::uint8_t> project = EncodeProject(ProjectStoresOf(st));
+    ++encodings;
+    encodedFrom.Take(st);
+    if (project != seen.project) {
+      seen.project = std::move(project);
+      changed = true;
+    }
+  }
+  if (changed) {
+    seen.side = std::move(side);
     lastChange = now;
   }
   if (seen == settled) {
@@ -166,6 +190,39 @@ int RecoveryKeeper::Idle(const AppState& st, std::int64_t now) {
   }
   return static_cast<int>(std::min(lastChange + timing.quietMs, pendingSince + timing.longestMs) -
                           now);
+}
+
+namespace {
+
+// True when the two stores hold the same bytes: for stores of plain numbers, whose every byte is
+// part of their value.
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+  static_assert(std::has_unique_object_representations_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void RecoveryKeeper::EncodedStores::Take(const AppState& st) {
+  fonts = st.fonts;
+  sets = st.sets;
+  colours = st.colours;
+  view = st.view;
+  slotColours = st.slotColours;
+  for (int s = 1; s <= kSlots; ++s) fontNames[s] = st.fontNames[s].shortName;
+  currentSlot = st.currentSlot;
+  valid = true;
+}
+
+bool RecoveryKeeper::EncodedStores::Same(const AppState& st) const {
+  if (!valid || currentSlot != st.currentSlot || !SameBytes(fonts, st.fonts) ||
+      !SameBytes(sets, st.sets) || !SameBytes(colours, st.colours) || !SameBytes(view, st.view) ||
+      !SameBytes(slotColours, st.slotColours))
+    return false;
+  for (int s = 1; s <= kSlots; ++s)
+    if (fontNames[s] != st.fontNames[s].shortName) return false;
+  return true;
 }
 
 bool RecoveryKeeper::Write(const RecoverySnapshot& snap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -13,7 +14,8 @@ namespace gw {
 
 // When the recovery copy is written, in milliseconds of the program's clock.
 struct RecoveryTiming {
-  int checkMs = 250;     // the state is compared with the copy at most this often
+  int checkMs = 250;     // the state is compared with the copy at most this often (in the
+                         // program, the main window's timer tick spaces the looks instead)
   int quietMs = 1000;    // a copy is written once the work has rested this long,
   int longestMs = 9000;  // or once changes have gone on this long without one
 };
@@ -54,10 +56,28 @@ class RecoveryKeeper {
 
   int Writes() const { return writes; }
   int FailedWrites() const { return failures; }
+  // How often a look encoded the project: only when the stores a project holds (or the current
+  // slot) differ from those of the last encoding.
+  int Encodings() const { return encodings; }
 
  private:
   bool Write(const RecoverySnapshot& snapshot);
   void Refused(const PrivateFolder& checked);
+
+  // The stores the last project bytes were encoded from. Comparing them with the state's is
+  // a small part of an encoding's work, and it cannot miss a change however it was made.
+  struct EncodedStores {
+    FontStore fonts;
+    SetStore sets;
+    ColourRegisters colours;
+    ViewMap view;
+    SlotColours slotColours;
+    std::array<std::string, kSlots + 1> fontNames;
+    int currentSlot = 0;
+    bool valid = false;
+    void Take(const AppState& st);
+    bool Same(const AppState& st) const;
+  };
 
   std::string folder;
   RecoveryTiming timing;
@@ -73,6 +93,8 @@ class RecoveryKeeper {
   std::int64_t pendingSince = -1;
   int writes = 0;
   int failures = 0;
+  EncodedStores encodedFrom;
+  int encodings = 0;
 };
 
 // At start-up, once the main window is up, when the keeper's folder is private: for each copy

@@ -11,32 +11,44 @@
 namespace gw {
 namespace {
 
+// Each canvas is drawn through the records of what it was last drawn from (DrawnCanvases):
+// only what changed since is drawn again.
 void PaintMainCanvas(App& app, int canvas) {
   const AppState& st = app.st;
-  ui::PixelCanvas& c = app.gui.BeginDrawing(st.mainWindow, canvas);
+  DrawnCanvases& drawn = app.drawn;
+  const auto with = [&st](void (*draw)(ui::PixelCanvas&, const AppState&)) {
+    return [&st, draw](ui::PixelCanvas& c) { draw(c, st); };
+  };
   switch (canvas) {
     case mw::kOverview:
-      DrawFontOverview(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, FontOverviewShown(st), with(DrawFontOverview),
+                 FontOverviewChanges);
       break;
     case mw::kSetPreview:
-      DrawSetPreview(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, SetPreviewShown(st), with(DrawSetPreview),
+                 SetCanvasChanges);
       break;
     case mw::kSetEditor:
-      DrawSetEditor(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, SetEditorShown(st), with(DrawSetEditor),
+                 SetCanvasChanges);
       break;
     case mw::kGlyphEditor:
-      DrawGlyphEditor(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, GlyphEditorShown(st), with(DrawGlyphEditor),
+                 GlyphEditorChanges);
       break;
     case mw::kSelectedGlyph:
-      DrawSelectedGlyph(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, SelectedGlyphShown(st), with(DrawSelectedGlyph),
+                 WholeUnlessSame<GlyphCanvasShown>);
       break;
     case mw::kClipboardSwatch:
-      DrawGlyphClipboard(c, st);
+      drawn.Draw(app.gui, st.mainWindow, canvas, GlyphClipboardShown(st), with(DrawGlyphClipboard),
+                 WholeUnlessSame<GlyphCanvasShown>);
       break;
     default:
+      app.gui.BeginDrawing(st.mainWindow, canvas);
+      app.gui.EndDrawing(st.mainWindow, canvas);
       break;
   }
-  app.gui.EndDrawing(st.mainWindow, canvas);
 }
 
 void PaintAll(App& app) {

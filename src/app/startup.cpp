@@ -56,18 +56,25 @@ int RunProgram(ui::Gui& gui, ui::Dialogs& dialogs, ui::ProcessStarter& processes
   App app(gui, dialogs, processes);
   Startup(app);
   RemoveLeftRunFolders();
-  RecoveryKeeper keeper(recoveryFolder);
+  RecoveryTiming onTicks;
+  onTicks.checkMs = 0;
+  RecoveryKeeper keeper(recoveryFolder, onTicks);
   const bool restored = OfferLeftCopies(app, keeper);
   if (!files.empty()) OpenFiles(app, files, 1);
   if (palette) ChoosePalette(app, *palette);
   // What the program starts with is in files already; a copy is for what changes from here.
   if (!restored) keeper.Settle(app.st);
-  gui.SetIdleHandler([&] {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return keeper.Idle(app.st, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  // The copy is looked after on the main window's timer tick, once the tick's own work is
+  // done, so that a resting program wakes for nothing else. Modal loops and dialogs drop the
+  // tick, so a look always sees the state between whole events.
+  gui.Run([&app, &keeper](const ui::Event& e) {
+    const ui::Reply reply = RouteEvent(app, e);
+    if (e.kind == ui::EventKind::Timer && e.id == kAnimTimer && e.window == app.st.mainWindow) {
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      keeper.Idle(app.st, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+    return reply;
   });
-  gui.Run([&app](const ui::Event& e) { return RouteEvent(app, e); });
-  gui.SetIdleHandler({});
   keeper.Remove();
   if (gui.IsOpen(app.st.mainWindow)) gui.CloseWindow(app.st.mainWindow);
   return 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/app_state.h"
+#include "context/drawn_canvas.h"
 #include "ui/dialogs.h"
 #include "ui/gui.h"
 #include "ui/process_start.h"
@@ -72,11 +73,17 @@ struct App {
   ToolHandler dualViewerHandler;
   ToolHandler atariPreviewHandler;
   RedrawEntries redraw;
+  // What the canvases that take part in drawing only what changed were last drawn from.
+  DrawnCanvases drawn;
 };
 
 // Repaints every canvas of the main window and of the open tool windows.
 inline void RedrawAll(App& app) {
   if (app.redraw.all) app.redraw.all(app);
+}
+// The next RedrawAll repaints every canvas whole, as the first one does.
+inline void ForgetDrawnCanvases(App& app) {
+  app.drawn.Forget();
 }
 // Repaints one canvas of the main window (any of those RedrawAll paints).
 inline void DrawMainCanvas(App& app, int canvas) {

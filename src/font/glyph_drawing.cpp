@@ -65,15 +65,21 @@ void DrawFontOverview(ui::PixelCanvas& canvas, const AppState& st) {
   // Every glyph row writes the same places of the line: 16 pixels per cell, then the lines
   // over the first of them. What lies between (and beyond the last cell) stays as in gap.
   std::array<ui::Pixel, kOverviewWidth> line = gap;
+  // Rows and columns are written only inside the canvas's clip.
+  const ui::PixelBox clip = canvas.Clip();
+  const int left = std::max(0, clip.x);
+  const int right = std::min(width, clip.x + clip.w);
   auto put = [&](int y, const ui::Pixel* src) {
-    if (y < height)
-      std::memcpy(canvas.Data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width()), src,
-                  static_cast<size_t>(width) * sizeof(ui::Pixel));
+    if (y < height && y >= clip.y && y < clip.y + clip.h && left < right)
+      std::memcpy(
+          canvas.Data() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width()) + left,
+          src + left, static_cast<size_t>(right - left) * sizeof(ui::Pixel));
   };
   for (int block = 0; block < 2; ++block) {
     const std::array<ui::Pixel, 4> colour = ui::ToPixels(ColourTable(st, block == 1));
     for (int r = 0; r < 4; ++r) {
       const int top = block * kInverseTop + kPitch * r;
+      if (top + kPitch <= clip.y || top >= clip.y + clip.h) continue;
       for (int gy = 0; gy < 8; ++gy) {
         for (int c = 0; c < 32; ++c)
           PutDoubledRow(line.data() + kPitch * c, st.fonts.Glyph(st.currentSlot, 32 * r + c).px[gy],
@@ -149,6 +155,85 @@ void DrawGlyphClipboard(ui::PixelCanvas& canvas, const AppState& st) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += step)
       canvas.FillBox(2 * x, 2 * y, 2 * step, 2, colour[ValueOf(clip, x, y, step)]);
+}
+
+namespace {
+
+GlyphCanvasShown GlyphShown(const AppState& st, int glyph) {
+  GlyphCanvasShown shown;
+  shown.mode = &ModeOf(st.displayMode);
+  shown.slot = st.currentSlot;
+  shown.colours = ColourTable(st, false);
+  if (const GlyphGrid* g = GlyphOf(st, glyph)) {
+    shown.glyph = glyph;
+    shown.grid = *g;
+  } else {
+    shown.glyph = -1;
+  }
+  return shown;
+}
+
+}  // namespace
+
+GlyphCanvasShown GlyphEditorShown(const AppState& st) {
+  GlyphCanvasShown shown = GlyphShown(st, st.editedGlyph);
+  shown.mask = shown.mode->bitsPerPixel == 2 && st.drawMode == DrawMode::Mask;
+  if (shown.mask && shown.glyph >= 0 && st.currentSlot + 1 < kSlots)
+    shown.under = st.fonts.Glyph(st.currentSlot + 1, shown.glyph);
+  return shown;
+}
+
+ChangedBoxes GlyphEditorChanges(const GlyphCanvasShown& was, const GlyphCanvasShown& now) {
+  if (was == now) return std::vector<ui::PixelBox>{};
+  if (now.mask || now.glyph < 0 || was.mode != now.mode || was.slot != now.slot ||
+      was.glyph != now.glyph || was.mask != now.mask || was.colours != now.colours)
+    return std::nullopt;
+  const int step = now.mode->bitsPerPixel;
+  ui::PixelBox box;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; x += step)
+      if (ValueOf(was.grid, x, y, step) != ValueOf(now.grid, x, y, step))
+        box = ui::Union(box, {30 * x, 30 * y, 30 * step, 30});
+  return std::vector<ui::PixelBox>{box};
+}
+
+GlyphCanvasShown SelectedGlyphShown(const AppState& st) {
+  return GlyphShown(st, st.selectedGlyph);
+}
+
+GlyphCanvasShown GlyphClipboardShown(const AppState& st) {
+  GlyphCanvasShown shown;
+  shown.mode = &ModeOf(st.displayMode);
+  shown.colours = ColourTable(st, false);
+  shown.grid = st.glyphClipboard;
+  return shown;
+}
+
+OverviewShown FontOverviewShown(const AppState& st) {
+  OverviewShown shown;
+  shown.mode = &ModeOf(st.displayMode);
+  shown.slotValid = st.currentSlot >= 1 && st.currentSlot <= kSlots;
+  shown.normal = ColourTable(st, false);
+  shown.inverse = ColourTable(st, true);
+  if (shown.slotValid)
+    for (int g = 0; g < kGlyphs; ++g) shown.glyphs[g] = st.fonts.Glyph(st.currentSlot, g);
+  return shown;
+}
+
+ChangedBoxes FontOverviewChanges(const OverviewShown& was, const OverviewShown& now) {
+  if (was.mode != now.mode || was.slotValid != now.slotValid || was.normal != now.normal ||
+      was.inverse != now.inverse)
+    return std::nullopt;
+  std::vector<ui::PixelBox> boxes;
+  ui::PixelBox normal, inverse;
+  for (int g = 0; g < kGlyphs; ++g) {
+    if (was.glyphs[g] == now.glyphs[g]) continue;
+    const int x = kPitch * (g % 32), y = kPitch * (g / 32);
+    normal = ui::Union(normal, {x, y, kPitch, kPitch});
+    inverse = ui::Union(inverse, {x, kInverseTop + y, kPitch, kPitch});
+  }
+  if (!normal.Empty()) boxes = {normal, inverse};
+  return boxes;
 }
 
 }  // namespace gw

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "context/app_state.h"
+#include "context/drawn_canvas.h"
+#include "stores/display_mode.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -22,5 +26,36 @@ void DrawSelectedGlyph(ui::PixelCanvas& canvas, const AppState& st);
 
 // The glyph clipboard at 2 pixels per glyph pixel, read in the current display mode.
 void DrawGlyphClipboard(ui::PixelCanvas& canvas, const AppState& st);
+
+// What each of these canvases is drawn from: every part of the state its picture reads, for
+// drawing only what changed. The glyph editor and the overview tell where two records differ;
+// the preview and the clipboard swatch are small enough to be drawn whole when they do.
+struct GlyphCanvasShown {
+  const AnticMode* mode = nullptr;
+  int slot = 0;
+  int glyph = 0;  // -1 when none is shown
+  bool mask = false;
+  std::array<Colour, 4> colours{};
+  GlyphGrid grid;
+  GlyphGrid under;  // the mask form's glyph of the next slot
+  bool operator==(const GlyphCanvasShown&) const = default;
+};
+GlyphCanvasShown GlyphEditorShown(const AppState& st);
+// The pixel boxes (pair boxes in GFX) whose values differ; the whole canvas in the mask form.
+ChangedBoxes GlyphEditorChanges(const GlyphCanvasShown& was, const GlyphCanvasShown& now);
+GlyphCanvasShown SelectedGlyphShown(const AppState& st);
+GlyphCanvasShown GlyphClipboardShown(const AppState& st);
+
+struct OverviewShown {
+  const AnticMode* mode = nullptr;
+  bool slotValid = false;
+  std::array<Colour, 4> normal{};
+  std::array<Colour, 4> inverse{};
+  std::array<GlyphGrid, kGlyphs> glyphs{};
+  bool operator==(const OverviewShown&) const = default;
+};
+OverviewShown FontOverviewShown(const AppState& st);
+// The two cells (as it is and inverse) of every glyph that differs.
+ChangedBoxes FontOverviewChanges(const OverviewShown& was, const OverviewShown& now);
 
 }  // namespace gw

@@ -178,4 +178,60 @@ void DrawSetsViewer(ui::PixelCanvas& canvas, const AppState& st) {
     canvas.FillBox(kViewerSquare * i, 0, 1, kViewerHeight, kViewerSeparator);
 }
 
+namespace {
+
+SetCanvasShown SetShown(const AppState& st, int grid, int cellSize, bool maskForm) {
+  SetCanvasShown shown;
+  shown.mode = &ModeOf(st.displayMode);
+  shown.mask = maskForm;
+  shown.grid = grid;
+  shown.cellSize = cellSize;
+  for (int i = 1; i <= kRegisters; ++i) shown.display[i] = st.colours.Display(i);
+  shown.cells = st.sets.Set(st.currentSet);
+  for (int k = 0; k < kSetCells; ++k) {
+    const int code = shown.cells[k];
+    if (!IsGlyphCode(code)) continue;
+    shown.glyphs[k] = st.fonts.Glyph(st.currentSlot, code);
+    if (maskForm && st.currentSlot + 1 < kSlots)
+      shown.under[k] = st.fonts.Glyph(st.currentSlot + 1, code);
+  }
+  return shown;
+}
+
+}  // namespace
+
+SetCanvasShown SetEditorShown(const AppState& st) {
+  return SetShown(st, st.setEditorGrid, kEditorCell, MaskForm(st));
+}
+
+SetCanvasShown SetPreviewShown(const AppState& st) {
+  return SetShown(st, st.setPreviewGrid, kSmallCell, false);
+}
+
+ChangedBoxes SetCanvasChanges(const SetCanvasShown& was, const SetCanvasShown& now) {
+  if (was == now) return std::vector<ui::PixelBox>{};
+  if (now.mask || was.mask || was.mode != now.mode || was.grid != now.grid ||
+      was.cellSize != now.cellSize || was.display != now.display)
+    return std::nullopt;
+  ui::PixelBox box;
+  for (int k = 0; k < kSetCells; ++k)
+    if (was.cells[k] != now.cells[k] || was.glyphs[k] != now.glyphs[k])
+      box = ui::Union(box,
+                      {now.cellSize * (k % 5), now.cellSize * (k / 5), now.cellSize, now.cellSize});
+  return std::vector<ui::PixelBox>{box};
+}
+
+SetsViewerShown SetsViewerShownOf(const AppState& st) {
+  SetsViewerShown shown;
+  shown.mode = &ModeOf(st.displayMode);
+  shown.firstSet = st.viewerFirstSet;
+  for (int i = 1; i <= kRegisters; ++i) shown.display[i] = st.colours.Display(i);
+  for (int i = 0; i < kViewerSets; ++i) {
+    const int set = st.viewerFirstSet + i;
+    if (set >= 1 && set <= kSets) shown.sets[i] = st.sets.Set(set);
+  }
+  for (int g = 0; g < kGlyphs; ++g) shown.glyphs[g] = st.fonts.Glyph(st.currentSlot, g);
+  return shown;
+}
+
 }  // namespace gw

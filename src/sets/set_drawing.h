@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "context/app_state.h"
+#include "context/drawn_canvas.h"
+#include "stores/display_mode.h"
 #include "ui/pixel_canvas.h"
 
 namespace gw {
@@ -31,5 +35,35 @@ void DrawAnimationFrame(ui::PixelCanvas& canvas, const AppState& st, int set);
 // The sets viewer's strip: sets ViewerFirstSet .. +9 side by side on (64, 64, 64), with
 // (170, 170, 170) separators between them.
 void DrawSetsViewer(ui::PixelCanvas& canvas, const AppState& st);
+
+// What the set editor and the set preview are drawn from (every part of the state they read),
+// for drawing only what changed: the cells whose glyph or pixels differ, as long as the mode,
+// the colours and the grid are the same; in the mask form the whole canvas.
+struct SetCanvasShown {
+  const AnticMode* mode = nullptr;
+  bool mask = false;
+  int grid = 0;
+  int cellSize = 0;
+  std::array<Colour, kRegisters + 1> display{};
+  SetCells cells{};
+  std::array<GlyphGrid, kSetCells> glyphs{};
+  std::array<GlyphGrid, kSetCells> under{};  // the mask form's glyphs of the next slot
+  bool operator==(const SetCanvasShown&) const = default;
+};
+SetCanvasShown SetEditorShown(const AppState& st);
+SetCanvasShown SetPreviewShown(const AppState& st);
+ChangedBoxes SetCanvasChanges(const SetCanvasShown& was, const SetCanvasShown& now);
+
+// The sets viewer's: the ten sets it shows and the glyphs of the slot; drawn whole when they
+// differ.
+struct SetsViewerShown {
+  const AnticMode* mode = nullptr;
+  int firstSet = 0;
+  std::array<Colour, kRegisters + 1> display{};
+  std::array<SetCells, 10> sets{};
+  std::array<GlyphGrid, kGlyphs> glyphs{};
+  bool operator==(const SetsViewerShown&) const = default;
+};
+SetsViewerShown SetsViewerShownOf(const AppState& st);
 
 }  // namespace gw

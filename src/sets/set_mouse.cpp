@@ -83,6 +83,8 @@ void SetPreviewMouse(App& app, const ui::Event& e) {
       DrawMainCanvas(app, mw::kSetPreview);
       DrawMainCanvas(app, mw::kSetEditor);
       DrawMainCanvas(app, mw::kGlyphEditor);
+      // The sets viewer shows the set too; drawn only where it changed, it costs a look.
+      if (st.SetsViewerOpen()) RedrawAll(app);
     }
   }
   ShowSetCell(app, cell);

@@ -126,9 +126,10 @@ std::vector<RouteId> SetsViewerRouteIds() {
 
 void DrawSetsViewerWindow(App& app) {
   if (!app.st.SetsViewerOpen()) return;
-  ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.setsViewer, sv::kStrip);
-  DrawSetsViewer(canvas, app.st);
-  app.gui.EndDrawing(app.st.setsViewer, sv::kStrip);
+  app.drawn.Draw(
+      app.gui, app.st.setsViewer, sv::kStrip, SetsViewerShownOf(app.st),
+      [&](ui::PixelCanvas& canvas) { DrawSetsViewer(canvas, app.st); },
+      WholeUnlessSame<SetsViewerShown>);
 }
 
 }  // namespace gw

@@ -170,6 +170,12 @@ class Gui {
   // Drawing on a canvas: the buffer has the size of the drawing area; EndDrawing shows it.
   virtual PixelCanvas& BeginDrawing(WindowId window, int canvas) = 0;
   virtual void EndDrawing(WindowId window, int canvas) = 0;
+  // Shows only the box of the buffer, which holds every pixel drawn since it was last shown;
+  // what lies outside it stays as it is on screen.
+  virtual void EndDrawing(WindowId window, int canvas, PixelBox changed) {
+    (void)changed;
+    EndDrawing(window, canvas);
+  }
   virtual MouseState Mouse(WindowId window, int canvas) const = 0;
 
   // Window timers by number; each tick is a Timer event of that window. Starting a running

@@ -5,9 +5,29 @@
 
 namespace gw::ui {
 
+PixelBox Intersect(PixelBox a, PixelBox b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x0 >= x1 || y0 >= y1) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelBox Union(PixelBox a, PixelBox b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void PixelCanvas::SetClip(PixelBox box) {
+  clip = Intersect(box, {0, 0, width, height});
+}
+
 void PixelCanvas::Resize(int w, int h, Colour fill) {
   width = std::max(0, w);
   height = std::max(0, h);
+  clip = {0, 0, width, height};
   pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), ToPixel(fill));
   ++generation;
 }
@@ -18,10 +38,10 @@ void PixelCanvas::Put(int x, int y, Pixel p, int alpha) {
 }
 
 void PixelCanvas::FillBox(int x, int y, int w, int h, Colour c) {
-  const int x0 = std::max(0, x);
-  const int y0 = std::max(0, y);
-  const int x1 = std::min(width, x + std::max(0, w));
-  const int y1 = std::min(height, y + std::max(0, h));
+  const int x0 = std::max(clip.x, x);
+  const int y0 = std::max(clip.y, y);
+  const int x1 = std::min(clip.x + clip.w, x + std::max(0, w));
+  const int y1 = std::min(clip.y + clip.h, y + std::max(0, h));
   if (x0 >= x1 || y0 >= y1) return;
   ++generation;
   const Pixel src = ToPixel(c);
@@ -49,7 +69,7 @@ void PixelCanvas::FillBox(int x, int y, int w, int h, Colour c) {
 }
 
 void PixelCanvas::Plot(int x, int y, Colour c) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h) return;
   ++generation;
   Put(x, y, ToPixel(c), Alpha(c));
 }
@@ -66,11 +86,11 @@ Colour PixelCanvas::ReadPixel(int x, int y) const {
 
 void PixelCanvas::DrawPicture(const PixelCanvas& picture, int x, int y) {
   // Opaque copy: the picture's rows, clipped, as they lie.
-  const int x0 = std::max(0, x), x1 = std::min(width, x + picture.Width());
+  const int x0 = std::max(clip.x, x), x1 = std::min(clip.x + clip.w, x + picture.Width());
   if (x0 < x1) {
     for (int row = 0; row < picture.Height(); ++row) {
       const int ty = y + row;
-      if (ty < 0 || ty >= height) continue;
+      if (ty < clip.y || ty >= clip.y + clip.h) continue;
       std::memcpy(pixels.data() + static_cast<size_t>(ty) * static_cast<size_t>(width) + x0,
                   picture.Data() + static_cast<size_t>(row) * static_cast<size_t>(picture.Width()) +
                       (x0 - x),
@@ -81,8 +101,8 @@ void PixelCanvas::DrawPicture(const PixelCanvas& picture, int x, int y) {
 }
 
 void PixelCanvas::PutRows(int x, int y, int rows, const Pixel* line, int n) {
-  const int x0 = std::max(0, x), x1 = std::min(width, x + std::max(0, n));
-  const int y0 = std::max(0, y), y1 = std::min(height, y + std::max(0, rows));
+  const int x0 = std::max(clip.x, x), x1 = std::min(clip.x + clip.w, x + std::max(0, n));
+  const int y0 = std::max(clip.y, y), y1 = std::min(clip.y + clip.h, y + std::max(0, rows));
   if (x0 >= x1 || y0 >= y1) return;
   for (int row = y0; row < y1; ++row)
     std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(width) + x0,
@@ -92,8 +112,9 @@ void PixelCanvas::PutRows(int x, int y, int rows, const Pixel* line, int n) {
 
 void PixelCanvas::CopyBox(const PixelCanvas& from, PixelBox box) {
   if (from.width != width || from.height != height) return;
-  const int x0 = std::max(0, box.x), x1 = std::min(width, box.x + std::max(0, box.w));
-  const int y0 = std::max(0, box.y), y1 = std::min(height, box.y + std::max(0, box.h));
+  box = Intersect(box, clip);
+  const int x0 = box.x, x1 = box.x + box.w;
+  const int y0 = box.y, y1 = box.y + box.h;
   if (x0 >= x1 || y0 >= y1) return;
   for (int row = y0; row < y1; ++row) {
     const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + x0;

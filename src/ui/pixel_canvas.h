@@ -76,6 +76,11 @@ struct PixelBox {
   friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
+// The part two boxes share; empty when they share none.
+PixelBox Intersect(PixelBox a, PixelBox b);
+// The smallest box holding both; an empty box adds nothing.
+PixelBox Union(PixelBox a, PixelBox b);
+
 // The pixels of one canvas: a plain buffer that the program draws into and the toolkit layer
 // shows. Pixels are read and written as Colour values and stored as Pixel; what lies outside
 // the buffer is clipped away.
@@ -110,8 +115,18 @@ class PixelCanvas {
   // Copies the box of `from`, a buffer of the same size, into the same place here.
   void CopyBox(const PixelCanvas& from, PixelBox box);
 
+  // Limits every drawing call to a box of the buffer, until ClearClip (or a Resize). Code that
+  // writes straight into Data() keeps to Clip() itself.
+  void SetClip(PixelBox box);
+  void ClearClip() { clip = {0, 0, width, height}; }
+  PixelBox Clip() const { return clip; }
+
   const Pixel* Data() const { return pixels.data(); }
-  Pixel* Data() { return pixels.data(); }
+  // Writing through it counts as a change.
+  Pixel* Data() {
+    ++generation;
+    return pixels.data();
+  }
   // Bumped by every change, so the toolkit side can tell whether to repaint.
   std::uint64_t Generation() const { return generation; }
 
@@ -120,6 +135,7 @@ class PixelCanvas {
 
   int width = 0;
   int height = 0;
+  PixelBox clip;
   bool blending = false;
   std::uint64_t generation = 0;
   std::vector<Pixel> pixels;

@@ -35,10 +35,11 @@ ColourTable TableFor(const AppState& st) {
 void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& table, int byte,
                   int x0, int y0) {
   const int width = canvas.Width();
-  const int height = canvas.Height();
-  const int left = std::max(0, x0);
-  const int right = std::min(width, x0 + kViewCellSize);
-  if (left >= right || y0 >= height || y0 + kViewCellSize <= 0) return;
+  const ui::PixelBox clip = canvas.Clip();
+  const int top = clip.y, bottom = clip.y + clip.h;
+  const int left = std::max(clip.x, x0);
+  const int right = std::min(clip.x + clip.w, x0 + kViewCellSize);
+  if (left >= right || y0 >= bottom || y0 + kViewCellSize <= top) return;
   const AnticMode& mode = ShownMode(st);
   const GlyphGrid& g = st.fonts.Glyph(st.currentSlot, GlyphOfScreenByte(mode, byte));
   const std::array<Colour, 4>& colours = table[static_cast<std::size_t>((byte >> 6) & 3)];
@@ -53,7 +54,7 @@ void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable
       for (int c = x; c < x + bitsPerPixel; ++c) row[static_cast<std::size_t>(c)] = pixel;
     }
     for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
-      if (r < 0 || r >= height) continue;
+      if (r < top || r >= bottom) continue;
       ui::Pixel* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
       for (int px = left; px < right; ++px) line[px] = row[(px - x0) / kScale];
     }
@@ -91,11 +92,13 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
                  std::max(kViewMapHeight, canvas.Height()), kBlack);
   if (SlotIsValid(st)) {
     const ColourTable table = TableFor(st);
+    // Only the cells inside the clip.
+    const ui::PixelBox clip = canvas.Clip();
     const int columns =
-        std::min(kViewColumns, (canvas.Width() + kViewCellSize - 1) / kViewCellSize);
-    const int rows = std::min(kViewRows, (canvas.Height() + kViewCellSize - 1) / kViewCellSize);
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < columns; ++x) {
+        std::min(kViewColumns, (clip.x + clip.w + kViewCellSize - 1) / kViewCellSize);
+    const int rows = std::min(kViewRows, (clip.y + clip.h + kViewCellSize - 1) / kViewCellSize);
+    for (int y = clip.y / kViewCellSize; y < rows; ++y)
+      for (int x = clip.x / kViewCellSize; x < columns; ++x) {
         const int v = st.view.At(x, y);
         if (v == kViewEmpty || !IsViewValue(v)) continue;
         DrawViewCell(canvas, st, table, ScreenByteOfCell(v), kViewCellSize * x, kViewCellSize * y);
@@ -113,6 +116,91 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
     DrawOutline(canvas, kViewCellSize * r.startX, kViewCellSize * r.startY, kViewCellSize * r.width,
                 kViewCellSize * r.height, kFrameColour);
   DrawScreenEditMarks(canvas, st);
+}
+
+ViewShown ViewShownOf(const AppState& st, std::optional<ui::Point> setAt) {
+  ViewShown shown;
+  shown.mode = &ShownMode(st);
+  shown.slot = SlotIsValid(st) ? st.currentSlot : 0;
+  shown.grid = st.viewGrid;
+  for (int i = 1; i <= kRegisters; ++i) shown.display[i] = st.colours.Display(i);
+  shown.region = st.exportRegion;
+  shown.selection = st.viewEdit.selection;
+  shown.typing = st.viewEdit.typing;
+  shown.setAt = setAt;
+  if (setAt && st.currentSet >= 1 && st.currentSet <= kSets) shown.set = st.sets.Set(st.currentSet);
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) shown.cells[y][x] = st.view.At(x, y);
+  if (shown.slot != 0)
+    for (int g = 0; g < kGlyphs; ++g) shown.glyphs[g] = st.fonts.Glyph(st.currentSlot, g);
+  return shown;
+}
+
+namespace {
+
+// The glyph a map cell value shows in the mode, or -1 for an empty cell.
+int GlyphOfCell(const AnticMode& mode, int v) {
+  if (v == kViewEmpty || !IsViewValue(v)) return -1;
+  return GlyphOfScreenByte(mode, ScreenByteOfCell(v));
+}
+
+bool SameGlyph(const ViewShown& was, const ViewShown& now, int glyph) {
+  return glyph < 0 || was.glyphs[glyph] == now.glyphs[glyph];
+}
+
+ui::PixelBox CellsBox(int x, int y, int width, int height) {
+  return {kViewCellSize * x, kViewCellSize * y, kViewCellSize * width, kViewCellSize * height};
+}
+
+}  // namespace
+
+ChangedBoxes ViewChanges(const ViewShown& was, const ViewShown& now) {
+  if (was.mode != now.mode || was.slot != now.slot || was.grid != now.grid ||
+      was.display != now.display)
+    return std::nullopt;
+  const AnticMode& mode = *now.mode;
+  std::vector<ui::PixelBox> boxes;
+  // The map's changed cells, a box a row from the first to the last of them.
+  for (int y = 0; y < kViewRows; ++y) {
+    ui::PixelBox row;
+    for (int x = 0; x < kViewColumns; ++x) {
+      const int before = was.cells[y][x], after = now.cells[y][x];
+      const int glyph = GlyphOfCell(mode, after);
+      if (before != after || !SameGlyph(was, now, glyph))
+        row = ui::Union(row, CellsBox(x, y, 1, 1));
+    }
+    if (!row.Empty()) boxes.push_back(row);
+  }
+  // The frame's lines lie on the cells' edges, its right and bottom ones a pixel past them.
+  if (!(was.region == now.region)) {
+    for (const ExportRegion& r : {was.region, now.region})
+      if (IsValidRegion(r)) {
+        ui::PixelBox box = CellsBox(r.startX, r.startY, r.width, r.height);
+        ++box.w;
+        ++box.h;
+        boxes.push_back(box);
+      }
+  }
+  if (was.selection != now.selection) {
+    for (const std::optional<MapRect>& r : {was.selection, now.selection})
+      if (r) boxes.push_back(CellsBox(r->x, r->y, r->width, r->height));
+  }
+  if (was.typing != now.typing) {
+    for (const std::optional<TypingCursor>& t : {was.typing, now.typing})
+      if (t) boxes.push_back(CellsBox(t->x, t->y, 1, 1));
+  }
+  bool setGlyphs = true;
+  for (int k = 0; k < kSetCells; ++k)
+    if (!SameGlyph(was, now, IsGlyphCode(now.set[k]) ? now.set[k] : -1)) setGlyphs = false;
+  if (was.setAt.has_value() != now.setAt.has_value() ||
+      (now.setAt && (was.setAt->x != now.setAt->x || was.setAt->y != now.setAt->y)) ||
+      was.set != now.set || !setGlyphs) {
+    for (const std::optional<ui::Point>& at : {was.setAt, now.setAt})
+      if (at) boxes.push_back({at->x, at->y, 5 * kViewCellSize, 5 * kViewCellSize});
+  }
+  // Many scattered boxes cost more passes than one whole picture.
+  if (boxes.size() > 48) return std::nullopt;
+  return boxes;
 }
 
 }  // namespace gw

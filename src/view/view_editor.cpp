@@ -61,9 +61,9 @@ void TickScreenMode(App& app) {
 // preview, which shows what the view shows.
 void Draw(App& app, std::optional<ui::Point> setAt) {
   if (!app.st.ViewEditorOpen()) return;
-  ui::PixelCanvas& canvas = app.gui.BeginDrawing(app.st.viewEditor, ve::kCanvas);
-  DrawView(canvas, app.st, setAt);
-  app.gui.EndDrawing(app.st.viewEditor, ve::kCanvas);
+  app.drawn.Draw(
+      app.gui, app.st.viewEditor, ve::kCanvas, ViewShownOf(app.st, setAt),
+      [&](ui::PixelCanvas& canvas) { DrawView(canvas, app.st, setAt); }, ViewChanges);
   TickScreenMode(app);
   ShowEditMenuState(app);
   DrawAtariPreviewWindow(app);
@@ -420,11 +420,6 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kGridItem, "Grid On/Off"},
         {ve::kSetDrawItem, "Set draw"},
         {ve::kOnTopItem, "Always On Top"}}},
-      {"Edit",
-       {{ve::kUndoItem, "Undo\tCtrl+Z"},
-        {ve::kRedoItem, "Redo\tCtrl+Y"},
-        {ve::kRegionItem, "Region from Selection"},
-        {ve::kTypeTextItem, "Type Text\tT"}}},
   };
   ui::Menu screen{"Screen", {}};
   const std::vector<ScreenMode> modes = ScreenMenuModes();
@@ -434,6 +429,11 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   screen.items.push_back({-1, ""});
   screen.items.push_back({ve::kAtariPreviewItem, "Atari Preview\tF8"});
   d.menus.push_back(std::move(screen));
+  d.menus.push_back({"Edit",
+                     {{ve::kUndoItem, "Undo\tCtrl+Z"},
+                      {ve::kRedoItem, "Redo\tCtrl+Y"},
+                      {ve::kRegionItem, "Region from Selection"},
+                      {ve::kTypeTextItem, "Type Text\tT"}}});
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
       ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),

@@ -154,6 +154,69 @@ TEST_F(Recovery, CopiesWithinTwoSecondsOfAChangeAndEveryTenWhileChangesGoOn) {
   EXPECT_EQ(keeper.Writes(), writes);
 }
 
+// A look encodes the project only when a store a project holds (or the current slot) differs
+// from the last encoding's; looks at a resting state, or after a change of a side field only,
+// encode nothing, and a store written back as it was is no change.
+TEST_F(Recovery, ALookEncodesOnlyWhenTheStoresMoved) {
+  RecoveryKeeper keeper(folder, {0, 1000, 9000});
+  keeper.Settle(st);
+  const AppState& work = st;
+  for (int t = 0; t < 10; ++t) keeper.Idle(st, 250 * t);
+  EXPECT_EQ(work.sets.Set(1)[0], -1);  // a read through a const state
+  keeper.Idle(st, 3000);
+  EXPECT_EQ(keeper.Encodings(), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int encodings;  // after the change
+    bool copied;
+  } cases[] = {
+      {"a glyph pixel", [&] { st.fonts.SetPixel(1, 3, 2, 2, 1 - st.fonts.Pixel(1, 3, 2, 2)); }, 1,
+       true},
+      {"a set cell", [&] { st.sets.Set(9)[4] = 7; }, 2, true},
+      {"a map cell written back as it was", [&] { st.view.At(1, 1) = st.view.At(1, 1); }, 2, false},
+      {"a register", [&] { st.colours[kPf1].value = 0x22; }, 3, true},
+      {"a slot's colours", [&] { st.slotColours[4][kBak] = Rgb(5, 5, 5); }, 4, true},
+      {"a font name", [&] { st.fontNames[3].shortName = "x.fnt"; }, 5, true},
+      {"the whole view, as it was", [&] { st.view = ViewMap{}; }, 5, false},
+      {"the whole view", [&] { st.view.Fill(3); }, 6, true},
+      {"the current slot", [&] { st.currentSlot = 2; }, 7, true},
+      {"the export region, a side field", [&] { st.exportRegion.width = 9; }, 7, true},
+  };
+  std::int64_t now = 10000;
+  for (const Case& c : cases) {
+    const int writes = keeper.Writes();
+    c.change();
+    keeper.Idle(st, now);
+    keeper.Idle(st, now + 1000);
+    keeper.Idle(st, now + 1250);
+    EXPECT_EQ(keeper.Encodings(), c.encodings) << c.what;
+    EXPECT_EQ(keeper.Writes() - writes, c.copied ? 1 : 0) << c.what;
+    now += 5000;
+  }
+}
+
+// The program looks after its copy on the main window's timer tick: it hands the loop no idle
+// work, so nothing but the tick wakes a resting program.
+TEST(RecoveryRun, TheLookRunsOnTheTimerTickWithoutAnIdleHandler) {
+  struct Gui : ui::FakeGui {
+    int idleHandlers = 0;
+    void SetIdleHandler(ui::IdleHandler handler) override {
+      if (handler) ++idleHandlers;
+      FakeGui::SetIdleHandler(std::move(handler));
+    }
+  } gui;
+  ui::ScriptedDialogs dialogs;
+  dialogs.answers = {true};
+  const fs::path folder =
+      fs::temp_directory_path() / ("gw_recovery_tick_" + std::to_string(::getpid()));
+  for (int i = 0; i < 3; ++i) gui.Post({1, ui::EventKind::Timer, kAnimTimer});
+  gui.Post({1, ui::EventKind::Close});
+  EXPECT_EQ(RunProgram(gui, dialogs, NoProgramStarts(), {}, folder.string()), 0);
+  EXPECT_EQ(gui.idleHandlers, 0);
+  EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST_F(Recovery, YesBringsBackEveryStoreAndTheSideFilesSettings) {
   Work();
   const RecoverySnapshot before = SnapshotOf(st);

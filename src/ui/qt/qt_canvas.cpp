@@ -61,6 +61,13 @@ void CanvasWidget::Present() {
   if (!box.Empty()) update(box.x + border, box.y + border, box.w, box.h);
 }
 
+void CanvasWidget::Present(PixelBox changed) {
+  const PixelCanvas& buf = Buffer();
+  if (painted) keepShown = true;
+  const PixelBox box = Intersect(changed, {0, 0, buf.Width(), buf.Height()});
+  if (!box.Empty()) update(box.x + border, box.y + border, box.w, box.h);
+}
+
 MouseState CanvasWidget::Mouse() const {
   if (inEvent) return current;
   const QPoint p = mapFromGlobal(QCursor::pos());

@@ -25,6 +25,9 @@ class CanvasWidget : public QWidget {
   // Asks for the buffer to be shown: only the box in which it differs from what the screen
   // shows is repainted, and nothing when they are equal.
   void Present();
+  // The same for a buffer that the program changed only inside `changed`: that box is
+  // repainted, without comparing.
+  void Present(PixelBox changed);
   // Width of the frame on each side.
   int Border() const { return border; }
   // The mouse over the drawing area: during a mouse event the event's own position and

@@ -187,6 +187,11 @@ void QtGui::EndDrawing(WindowId window, int canvas) {
   if (w && w->canvas) w->canvas->Present();
 }
 
+void QtGui::EndDrawing(WindowId window, int canvas, PixelBox changed) {
+  const WidgetRec* w = FindWidget(window, canvas);
+  if (w && w->canvas) w->canvas->Present(changed);
+}
+
 MouseState QtGui::Mouse(WindowId window, int canvas) const {
   const WidgetRec* w = FindWidget(window, canvas);
   return w && w->canvas ? w->canvas->Mouse() : MouseState{};

@@ -62,6 +62,7 @@ class QtGui : public Gui {
 
   PixelCanvas& BeginDrawing(WindowId window, int canvas) override;
   void EndDrawing(WindowId window, int canvas) override;
+  void EndDrawing(WindowId window, int canvas, PixelBox changed) override;
   MouseState Mouse(WindowId window, int canvas) const override;
   void StartTimer(WindowId window, int number, int milliseconds) override;
 

@@ -152,7 +152,18 @@ PixelCanvas& FakeGui::BeginDrawing(WindowId window, int canvas) {
 }
 
 void FakeGui::EndDrawing(WindowId window, int canvas) {
-  ++W(window, canvas).drawn;
+  Widget& w = W(window, canvas);
+  ++w.drawn;
+  if (keepScreens) w.screen = w.canvas;
+}
+
+void FakeGui::EndDrawing(WindowId window, int canvas, PixelBox changed) {
+  Widget& w = W(window, canvas);
+  ++w.drawn;
+  if (!keepScreens) return;
+  if (w.screen.Width() != w.canvas.Width() || w.screen.Height() != w.canvas.Height())
+    w.screen.Resize(w.canvas.Width(), w.canvas.Height(), kNeverShown);
+  w.screen.CopyBox(w.canvas, changed);
 }
 
 MouseState FakeGui::Mouse(WindowId, int) const {

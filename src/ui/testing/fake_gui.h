@@ -25,7 +25,10 @@ class FakeGui : public Gui {
     std::vector<std::string> items;
     Colour background = 0;
     PixelCanvas canvas;
-    int drawn = 0;          // EndDrawing calls
+    int drawn = 0;  // EndDrawing calls
+    // With keepScreens: what the screen shows, the buffer as EndDrawing last showed it, whole
+    // or in the box it named; pixels never shown are kNeverShown.
+    PixelCanvas screen;
     bool hasLines = false;  // text editor: holds at least one line, maybe an empty one
   };
   struct Window {
@@ -76,6 +79,8 @@ class FakeGui : public Gui {
 
   PixelCanvas& BeginDrawing(WindowId window, int canvas) override;
   void EndDrawing(WindowId window, int canvas) override;
+  void EndDrawing(WindowId window, int canvas, PixelBox changed) override;
+  static constexpr Colour kNeverShown = Rgb(255, 0, 255);
   MouseState Mouse(WindowId window, int canvas) const override;
   void SetGeometry(WindowId window, int widget, int x, int y, int width, int height) override;
   void StartTimer(WindowId window, int number, int milliseconds) override;
@@ -106,6 +111,7 @@ class FakeGui : public Gui {
   MouseState mouse;            // what Mouse() reports
   WindowId active = 0;
   int modalDepth = 0;
+  bool keepScreens = false;
   int modalRunsOfModelessWindows = 0;  // RunModal of a window not described as modal
   IdleHandler idle;
 
