@@ -10,13 +10,19 @@ std::optional<int> ScreenCodeOf(char32_t c) {
   return code < 0x60 ? code - 0x20 : code;
 }
 
+std::optional<int> ScreenCodeInRange(char32_t c, int rangeOf) {
+  const std::optional<int> code = ScreenCodeOf(c);
+  if (!code) return std::nullopt;
+  return (*code & 0x3F) | (rangeOf & 0xC0);
+}
+
 TypingCursor TypingAt(int x, int y) {
   const int cx = std::clamp(x, 0, kViewColumns - 1);
   return {cx, std::clamp(y, 0, kViewRows - 1), cx, false};
 }
 
-bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c) {
-  const std::optional<int> code = ScreenCodeOf(c);
+bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c, std::optional<int> rangeOf) {
+  const std::optional<int> code = rangeOf ? ScreenCodeInRange(c, *rangeOf) : ScreenCodeOf(c);
   if (!code) return false;
   // The map has no inverse form of glyph 0: 0 + 127 is glyph 127 in normal form, another
   // character, so an inverse space goes in as a space.

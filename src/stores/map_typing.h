@@ -24,11 +24,19 @@ struct TypingCursor {
 // The cursor at a cell, clamped to the map, with the start column there.
 TypingCursor TypingAt(int x, int y);
 
+// The glyph a typed character gives in a mode of 64 glyphs (ANTIC 6 and 7), where the top two
+// bits of a cell choose its colour: the character's screen code in glyphs 0-63 (so lowercase
+// shows as uppercase, as the machine shows it) with the top bits of `rangeOf`, the glyph whose
+// range is the colour to type in.
+std::optional<int> ScreenCodeInRange(char32_t c, int rangeOf);
+
 // Puts the character's glyph at the cursor (inverse: glyph + 127, but a space stays a space,
-// since the map holds no inverse glyph 0) and steps right; past the last column it goes on
+// since the map holds no inverse glyph 0) and steps right; with `rangeOf`, the glyph as
+// ScreenCodeInRange gives it; past the last column it goes on
 // at the start column of the next row, and at the last cell of the map it stays. A character
 // without a screen code changes nothing and answers false.
-bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c);
+bool TypeCharacter(ViewMap& map, TypingCursor& cursor, char32_t c,
+                   std::optional<int> rangeOf = std::nullopt);
 // Steps back one cell and empties it: from the first column to the last of the row above;
 // at the first cell of the map nothing happens.
 void TypeBackspace(ViewMap& map, TypingCursor& cursor);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "stores/display_mode.h"
 #include "view/view_drawing.h"
 #include "view/view_editor.h"
 #include "view/view_export.h"
@@ -105,7 +106,11 @@ bool TypingKey(App& app, const ui::Event& e) {
         break;
       }
       if (ctrl || alt || e.text == 0) return false;
-      TypeCharacter(st.view, cursor, e.text);
+      // In a mode of 64 glyphs the top bits of a cell are its colour: that of the range of the
+      // glyph chosen in the overview.
+      TypeCharacter(st.view, cursor, e.text,
+                    ShownMode(st).glyphs == 64 ? std::optional<int>(st.selectedGlyph)
+                                               : std::nullopt);
       break;
   }
   ShowViewTitle(app);

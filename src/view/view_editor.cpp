@@ -420,11 +420,6 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
         {ve::kGridItem, "Grid On/Off"},
         {ve::kSetDrawItem, "Set draw"},
         {ve::kOnTopItem, "Always On Top"}}},
-      {"Edit",
-       {{ve::kUndoItem, "Undo\tCtrl+Z"},
-        {ve::kRedoItem, "Redo\tCtrl+Y"},
-        {ve::kRegionItem, "Region from Selection"},
-        {ve::kTypeTextItem, "Type Text\tT"}}},
   };
   ui::Menu screen{"Screen", {}};
   const std::vector<ScreenMode> modes = ScreenMenuModes();
@@ -434,6 +429,11 @@ ui::WindowDesc ViewEditorDesc(const AppState& st, ui::Point at) {
   screen.items.push_back({-1, ""});
   screen.items.push_back({ve::kAtariPreviewItem, "Atari Preview\tF8"});
   d.menus.push_back(std::move(screen));
+  d.menus.push_back({"Edit",
+                     {{ve::kUndoItem, "Undo\tCtrl+Z"},
+                      {ve::kRedoItem, "Redo\tCtrl+Y"},
+                      {ve::kRegionItem, "Region from Selection"},
+                      {ve::kTypeTextItem, "Type Text\tT"}}});
   d.widgets = {
       ui::MakeWidget(K::Canvas, ve::kCanvas, 10, 30, 512, 384),
       ui::MakeWidget(K::CheckBox, ve::kGridBox, 10, 410, 40, 20, "Grid", CheckedIf(st.viewGrid)),

@@ -1004,8 +1004,8 @@ def view_editor_types_undoes_and_pastes(desktop, main, program, converter, out_d
     desktop.key("Escape")
     view_canvas_shows(desktop, converter, origin, line, folder, out_dir, "screen-edit-typed")
 
-    # Undo from the Edit menu (opened from File with Right twice: Undo is its first item).
-    choose_from_menu(desktop, program, file_menu, "Right", "Right")
+    # Undo from the Edit menu, the last (opened from File with Left: Undo is its first item).
+    choose_from_menu(desktop, program, file_menu, "Left")
     view_canvas_shows(desktop, converter, origin, {}, folder, out_dir, "screen-edit-undone")
     desktop.focus(editor)
     desktop.key("ctrl+y")

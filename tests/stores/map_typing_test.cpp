@@ -63,6 +63,32 @@ TEST(Typing, InverseCellsAreGlyphPlus127) {
   EXPECT_EQ(map.At(3, 0), 1);
 }
 
+// In modes of 64 glyphs the top two bits of a cell are its colour: typing keeps those of the
+// chosen glyph's range and puts the character in glyphs 0-63, lowercase as uppercase.
+TEST(Typing, InAModeOf64GlyphsTheRangeOfTheChosenGlyphIsTheColour) {
+  struct Case {
+    int rangeOf;
+    std::u32string text;
+    std::vector<int> cells;
+  } cases[] = {
+      {0x05, U"Aa1 ", {0x21, 0x21, 0x11, 0x00}},
+      {0x45, U"Aa1 ", {0x61, 0x61, 0x51, 0x40}},
+      {0x7F, U"~_", {0x7E, 0x7F}},
+  };
+  for (const Case& c : cases) {
+    ViewMap map;
+    TypingCursor cursor = TypingAt(0, 0);
+    for (char32_t ch : c.text) TypeCharacter(map, cursor, ch, c.rangeOf);
+    EXPECT_EQ(RowCells(map, 0, 0, static_cast<int>(c.cells.size())), c.cells) << c.rangeOf;
+  }
+  ViewMap map;
+  TypingCursor cursor = TypingAt(0, 0);
+  cursor.inverse = true;  // the inverse half: PF2 and PF3
+  TypeCharacter(map, cursor, U'B', 0x40);
+  EXPECT_EQ(map.At(0, 0), 0x62 + 127);
+  EXPECT_FALSE(ScreenCodeInRange(U'\t', 0x40));
+}
+
 TEST(Typing, RowEndsWrapToTheStartColumn) {
   ViewMap map;
   TypingCursor cursor = TypingAt(57, 3);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace gw {
 namespace {
 
@@ -103,6 +105,7 @@ TEST(ViewHistory, TenThousandOneCellStepsStaySmall) {
   // 200 steps of one cell each: a few kilobytes, not 200 maps (almost 2 MB).
   EXPECT_LT(bytes, 32u * 1024) << "steps take " << bytes << " bytes";
   RecordProperty("history_bytes", static_cast<int>(bytes));
+  std::printf("10,000 one-cell steps: the history keeps %zu bytes\n", bytes);
 }
 
 TEST(ViewHistory, ResetForgetsEverything) {

@@ -357,6 +357,22 @@ TEST_F(ScreenEdit, TypingPutsScreenCodesAndIsOneStepARun) {
   EXPECT_EQ(st.view.At(1, 5), 0x3F);
 }
 
+// In ANTIC 6 and 7 the keys type in the colour of the range of the glyph chosen in the
+// overview; in the other modes the glyphs as they are.
+TEST_F(ScreenEdit, InModes6And7TypingKeepsTheColourOfTheChosenGlyphsRange) {
+  st.selectedGlyph = 0x48;
+  for (int antic : {6, 7, 5}) {
+    st.screenMode = ScreenMode{antic};
+    On(0, antic, 0);
+    EditorMenu(ve::kTypeTextItem);
+    Type(U"Ok");
+    Key(ui::key::kEscape);
+  }
+  EXPECT_EQ(Row(0, 6, 2), (std::vector<int>{0x6F, 0x6B}));
+  EXPECT_EQ(Row(0, 7, 2), (std::vector<int>{0x6F, 0x6B}));
+  EXPECT_EQ(Row(0, 5, 2), (std::vector<int>{0x2F, 0x6B}));
+}
+
 // A click ends typing and paints nothing until its buttons are let go; Ctrl and Alt keys type
 // nothing.
 TEST_F(ScreenEdit, AClickEndsTyping) {

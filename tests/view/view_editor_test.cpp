@@ -74,12 +74,12 @@ TEST_F(ViewEditor, OpensBesideTheMainWindowWithItsWidgetsAndMenus) {
                        "Screen Picture...; 10011 Import Screen Picture...; 10003 Exit;",
                        "Options: 10004 Clear; 10008 Fill char; 10005 Grid On/Off; 10006 Set "
                        "draw; 10007 Always On Top;",
-                       "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
-                       "Selection; 10025 Type Text\tT;",
                        "Screen: 10013 As the display mode; 10014 ANTIC 2 (40 x 24, hi-res); "
                        "10015 ANTIC 4 (40 x 24, four colours); 10016 ANTIC 5 (40 x 12, four "
                        "colours); 10017 ANTIC 6 (20 x 24, one colour a cell); 10018 ANTIC 7 (20 "
                        "x 12, as 6, rows twice as tall); -1 ; 10019 Atari Preview\tF8;",
+                       "Edit: 10022 Undo\tCtrl+Z; 10023 Redo\tCtrl+Y; 10024 Region from "
+                       "Selection; 10025 Type Text\tT;",
                    }));
   // The screen mode's item alone is ticked: as the display mode, at first.
   for (int id = ve::kScreenAsDisplayItem; id <= ve::kScreenLastItem; ++id)
