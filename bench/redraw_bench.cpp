@@ -11,6 +11,8 @@
 #include "context/main_window.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "view/atari_preview.h"
+#include "view/view_editor.h"
 
 namespace gw {
 namespace {
@@ -173,6 +175,57 @@ void BM_RecoveryCopy(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMicrosecond);
+
+// The Atari preview beside the view editor in a screen mode, the region the mode's whole
+// screen: one painting move over the view (which redraws the view and the preview,
+// `paint_us`), the preview's redraw alone (`preview_us`), and one RedrawAll (`redraw_us`), in
+// the same run.
+void PreviewRedraw(benchmark::State& state, int antic) {
+  Bench b(DisplayMode::Font, DrawMode::Normal);
+  AppState& st = b.app.st;
+  OpenViewEditor(b.app);
+  st.screenMode = ScreenMode{antic};
+  const AnticMode& mode = ShownMode(st);
+  st.exportRegion = {0, 0, mode.columns, ScreenRows(mode)};
+  for (int y = 0; y < kViewRows; ++y)
+    for (int x = 0; x < kViewColumns; ++x) st.view.At(x, y) = (x * 7 + y * 13) % 255;
+  OpenAtariPreview(b.app, {0, 0});
+  using Clock = std::chrono::steady_clock;
+  Clock::duration paint{}, preview{}, redraw{};
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % mode.columns;
+    st.selectedGlyph = 33 + x;
+    const auto t0 = Clock::now();
+    ViewEditorEvent(b.app, ui::Event{st.viewEditor, ui::EventKind::MouseMove, ve::kCanvas,
+                                     16 * x + 8, 8, ui::kLeftButton});
+    const auto t1 = Clock::now();
+    DrawAtariPreviewWindow(b.app);
+    const auto t2 = Clock::now();
+    RedrawAll(b.app);
+    const auto t3 = Clock::now();
+    paint += t1 - t0;
+    preview += t2 - t1;
+    redraw += t3 - t2;
+  }
+  const double n = double(state.iterations());
+  using Micro = std::chrono::duration<double, std::micro>;
+  state.counters["paint_us"] = Micro(paint).count() / n;
+  state.counters["preview_us"] = Micro(preview).count() / n;
+  state.counters["redraw_us"] = Micro(redraw).count() / n;
+}
+void BM_PreviewRedrawAntic2(benchmark::State& s) {
+  PreviewRedraw(s, 2);
+}
+void BM_PreviewRedrawAntic6(benchmark::State& s) {
+  PreviewRedraw(s, 6);
+}
+void BM_PreviewRedrawAntic7(benchmark::State& s) {
+  PreviewRedraw(s, 7);
+}
+BENCHMARK(BM_PreviewRedrawAntic2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRedrawAntic6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRedrawAntic7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gw

@@ -1,7 +1,8 @@
 // Opening a .proj file through the real handler, then saving it under a new name: a file
 // without the magic is refused with "Error!" and changes nothing; any other file is loaded, slot
 // 1 and the project's name shown, so that the save writes the file back in its newest form,
-// what the older forms lack taken from the state before the load. The save shows the fonts,
+// what the older forms lack taken from the state before the load, and the screen mode and palette
+// of its block after the names. The save shows the fonts,
 // sets, colours and view the load left; what it cannot show is checked after the load.
 #include <array>
 #include <cstddef>
@@ -52,8 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The display colours are slot 1's where the file has slot colours.
   const std::size_t displayAt = size > kProjectSlotColoursAt ? kProjectSlotColoursAt
                                                              : kProjectDisplayAt;
+  // After the names, the screen mode and the palette the file's block keeps.
+  std::vector<std::uint8_t> canonical =
+      fuzz::CanonicalProjectSave(bytes, displayAt, h.start.slotColours, names);
+  const std::vector<std::uint8_t> block = fuzz::CanonicalBlock(bytes, true);
+  canonical.insert(canonical.end(), block.begin(), block.end());
   fuzz::CheckSameBytes(h.Save([](App& app) { SaveProject(app, ProjectSave::SaveAs); }),
-                       fuzz::CanonicalProjectSave(bytes, displayAt, h.start.slotColours, names));
+                       canonical);
   GW_FUZZ_CHECK(st.projectPath == h.output);
   GW_FUZZ_CHECK(st.clickSkip == 0);
   return 0;

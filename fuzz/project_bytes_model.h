@@ -5,12 +5,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "file_bytes_model.h"
+#include "formats/gwx_block.h"
+#include "formats/screen_mode_field.h"
 #include "project/project_file.h"
 
 namespace gw::fuzz {
@@ -44,6 +47,47 @@ inline std::size_t AfterNameLines(std::span<const std::uint8_t> bytes) {
     if (at < bytes.size() && bytes[at] == '\n') ++at;
   }
   return at;
+}
+
+// The field of tag 3 that names the palette, when the whole block right after the names has one
+// as its first of that tag and it is a byte for PAL (1) or NTSC (2) or a palette file's 768
+// bytes; none otherwise.
+inline std::optional<GwxField> PaletteFieldOf(std::span<const std::uint8_t> bytes) {
+  const std::size_t at = AfterNameLines(bytes);
+  if (bytes.size() <= kProjectNamesAt || at >= bytes.size()) return std::nullopt;
+  const auto block = bytes.subspan(at);
+  const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kGwxReadRoom)));
+  if (!fields) return std::nullopt;
+  const GwxField* field = FindGwxField(*fields, kGwxPalette);
+  if (!field) return std::nullopt;
+  const bool names = (field->bytes.size() == 1 && (field->bytes[0] == 1 || field->bytes[0] == 2)) ||
+                     field->bytes.size() == kPaletteFileSize;
+  if (!names) return std::nullopt;
+  return *field;
+}
+
+// The block a save writes after the names of what was loaded from `bytes`: the screen mode the
+// file's block keeps when the load took it, then the palette's field as it stood, each only when
+// there is one; no bytes for neither.
+inline std::vector<std::uint8_t> CanonicalBlock(std::span<const std::uint8_t> bytes,
+                                                bool screenModeTaken) {
+  GwxFields fields;
+  const std::size_t at = AfterNameLines(bytes);
+  if (screenModeTaken && bytes.size() > kProjectNamesAt && at < bytes.size())
+    fields = ScreenModeFields(ScreenModeOfBlock(bytes.subspan(at)));
+  if (const auto palette = PaletteFieldOf(bytes)) fields.push_back(*palette);
+  std::vector<std::uint8_t> out;
+  std::size_t length = 0;
+  for (const GwxField& field : fields) length += 3 + field.bytes.size();
+  if (length == 0) return out;
+  PutU32(out, kGwxMagic);
+  PutU32(out, static_cast<std::uint32_t>(length));
+  for (const GwxField& field : fields) {
+    out.insert(out.end(), {field.tag, static_cast<std::uint8_t>(field.bytes.size() & 0xFF),
+                           static_cast<std::uint8_t>(field.bytes.size() >> 8)});
+    out.insert(out.end(), field.bytes.begin(), field.bytes.end());
+  }
+  return out;
 }
 
 // The names a project file's name lines load as: each sane and taken from its line, the same

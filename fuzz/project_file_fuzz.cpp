@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "context/app_state.h"
-#include "formats/gwx_block.h"
-#include "formats/screen_mode_field.h"
 #include "fuzz_check.h"
 #include "project_bytes_model.h"
 
@@ -69,19 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GW_FUZZ_CHECK(p->names.has_value() == (size > kProjectNamesAt));
   if (p->names) fuzz::CheckNames(*p->names, bytes);
 
-  // The palette from the first tag 3 of a whole block right after the names, when that field
-  // is a byte for PAL (1) or NTSC (2) or a palette file's 768 bytes.
-  std::optional<GwxField> paletteField;
-  if (const std::size_t at = fuzz::AfterNameLines(bytes); size > kProjectNamesAt && at < size) {
-    const auto block = bytes.subspan(at);
-    if (const auto fields = DecodeGwxBlock(block.first(std::min(block.size(), kGwxReadRoom))))
-      if (const GwxField* field = FindGwxField(*fields, kGwxPalette)) paletteField = *field;
-  }
-  const bool namesPalette =
-      paletteField && ((paletteField->bytes.size() == 1 &&
-                        (paletteField->bytes[0] == 1 || paletteField->bytes[0] == 2)) ||
-                       paletteField->bytes.size() == kPaletteFileSize);
-  GW_FUZZ_CHECK(p->palette.has_value() == namesPalette);
+  // The palette from the first tag 3 of a whole block right after the names.
+  const std::optional<GwxField> paletteField = fuzz::PaletteFieldOf(bytes);
+  GW_FUZZ_CHECK(p->palette.has_value() == paletteField.has_value());
   if (p->palette && p->palette->kind == PaletteKind::File)
     GW_FUZZ_CHECK(EncodePaletteFile(p->palette->file) == paletteField->bytes);
 
@@ -93,14 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int s = 1; s <= kSlots; ++s) names[s] = st.fontNames[s].shortName;
   std::vector<std::uint8_t> canonical =
       fuzz::CanonicalProjectSave(bytes, kProjectDisplayAt, SlotColours{}, names);
-  if (namesPalette) {
-    const std::size_t length = paletteField->bytes.size();
-    fuzz::PutU32(canonical, kGwxMagic);
-    fuzz::PutU32(canonical, static_cast<std::uint32_t>(3 + length));
-    canonical.insert(canonical.end(), {kGwxPalette, static_cast<std::uint8_t>(length & 0xFF),
-                                       static_cast<std::uint8_t>(length >> 8)});
-    canonical.insert(canonical.end(), paletteField->bytes.begin(), paletteField->bytes.end());
-  }
+  // The state here takes no screen mode from the file: only the palette's field comes back.
+  const std::vector<std::uint8_t> block = fuzz::CanonicalBlock(bytes, false);
+  canonical.insert(canonical.end(), block.begin(), block.end());
   const std::vector<std::uint8_t> saved = EncodeProject(ProjectStoresOf(st));
   fuzz::CheckSameBytes(saved, canonical);
 

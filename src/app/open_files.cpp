@@ -58,6 +58,7 @@ LoadResult OpenOne(App& app, const std::string& path, int& nextFontSlot, int fir
     // Pictures are imported through their menu items, which ask first.
     case FileKind::FontSheet:
     case FileKind::ScreenPicture:
+    case FileKind::AtariScreen:
     case FileKind::Unknown:
       break;
   }

@@ -368,27 +368,24 @@ std::string Usage() {
 }  // namespace
 
 std::string HelpText() {
-  std::string text = std::string("usage: ") + kProgramName +
-                     " INPUT -f FORMAT [-o OUTPUT] [options]\n"
-                     "\n"
-                     "Writes what the Glyphwright editor exports, byte for byte, without its "
-                     "window.\n"
-                     "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view "
-                     "(.ved),\n"
-                     "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet "
-                     "as the\n"
-                     "image export saves it at any scale, read in --mode and --colours, or with\n"
-                     "--screen a screen, whose cells become a font, a view and colours. The "
-                     "file's\n"
-                     "ending tells them apart. INPUT, --font and --colours may also be a file "
-                     "of an\n"
-                     "Atari disk image (.atr, .xfd) named IMAGE:NAME.EXT, as disk.atr:FONT.FNT "
-                     "(a .PRO\n"
-                     "file there is a project), and -o one to write into (a new image is a "
-                     "blank\n"
-                     "single-density DOS 2.0S disk; a file of that name is replaced).\n"
-                     "\n"
-                     "Formats:\n";
+  std::string text =
+      std::string("usage: ") + kProgramName +
+      " INPUT -f FORMAT [-o OUTPUT] [options]\n"
+      "\n"
+      "Writes what the Glyphwright editor exports, byte for byte, without its "
+      "window.\n"
+      "INPUT is a font (any file; .fnt), a set (.set), all sets (.sets), a view (.ved),\n"
+      "colours (.col), a project (.proj) or a picture (.png, .bmp): a font sheet as the\n"
+      "image export saves it at any scale, read in --mode and --colours, or with\n"
+      "--screen a screen, whose cells become a font, a view and colours; or a screen of\n"
+      "another Atari tool (.gr1, .gr2, .an4, .an5), whose cells, mode and colours become\n"
+      "the view's. The file's ending tells them apart. INPUT, --font and --colours may\n"
+      "also be a file of an Atari disk image (.atr, .xfd) named IMAGE:NAME.EXT, as\n"
+      "disk.atr:FONT.FNT (a .PRO file there is a project), and -o one to write into (a\n"
+      "new image is a blank single-density DOS 2.0S disk; a file of that name is\n"
+      "replaced).\n"
+      "\n"
+      "Formats:\n";
   for (const Format& f : Formats()) {
     std::string line = std::string("  ") + f.name;
     line.resize(14, ' ');

@@ -34,9 +34,18 @@ constexpr FileKindRow kRows[] = {
      "a project, which becomes the current project file", true, false},
     {FileKind::FontSheet, ".png", "a picture", DataBit(Data::Font), nullptr, true, true},
     {FileKind::FontSheet, ".bmp", "a picture", DataBit(Data::Font), nullptr, true, true},
+    // Screens of other Atari tools, which "Load View..." opens too; each sets the screen mode.
+    {FileKind::AtariScreen, ".gr1", "an Atari screen", DataBit(Data::View) | DataBit(Data::Colours),
+     nullptr, true, false},
+    {FileKind::AtariScreen, ".gr2", "an Atari screen", DataBit(Data::View) | DataBit(Data::Colours),
+     nullptr, true, false},
+    {FileKind::AtariScreen, ".an4", "an Atari screen", DataBit(Data::View) | DataBit(Data::Colours),
+     nullptr, true, false},
+    {FileKind::AtariScreen, ".an5", "an Atari screen", DataBit(Data::View) | DataBit(Data::Colours),
+     nullptr, true, false},
     // A picture the converter reads with --screen, or "Import Screen Picture..." reads.
-    {FileKind::ScreenPicture, "", "a screen picture", kAllData & ~DataBit(Data::Set), nullptr,
-     true, true},
+    {FileKind::ScreenPicture, "", "a screen picture", kAllData & ~DataBit(Data::Set), nullptr, true,
+     true},
 };
 
 constexpr FileKindRow kUnknown = {FileKind::Unknown, "", "", 0, nullptr, false, false};

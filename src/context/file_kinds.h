@@ -23,6 +23,7 @@ enum class FileKind {
   Project,
   FontSheet,      // a picture of a font sheet, as the image export saves it
   ScreenPicture,  // a picture read as a screen: its cells a font, a view and colours
+  AtariScreen,    // a screen of another Atari tool (.gr1, .gr2, .an4, .an5): cells, colours
 };
 
 // What of the state a file holds, or a converter format writes: the current slot's font, the

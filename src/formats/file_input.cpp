@@ -5,6 +5,7 @@
 
 #include "context/font_slot.h"
 #include "files/file_name.h"
+#include "formats/atari_screen_file.h"
 #include "formats/colour_file.h"
 #include "formats/dual_font_file.h"
 #include "formats/font_file.h"
@@ -15,6 +16,7 @@
 #include "formats/view_file.h"
 #include "pictures/font_sheet_reader.h"
 #include "pictures/screen_picture_reader.h"
+#include "stores/atari_palette.h"
 #include "stores/display_mode.h"
 
 namespace gw {
@@ -112,6 +114,25 @@ Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputP
       read->inkHueDiffers ? kInkHueNote : "");
 }
 
+// A screen of another Atari tool, told by the file's ending: its cells from the map's corner,
+// which become the export region, its mode the view's, its colour values the registers'.
+Result<InputChange> AtariScreen(std::span<const std::uint8_t> bytes, const InputPlace& place) {
+  const Result<AtariScreenFile> screen = DecodeAtariScreen(place.path, bytes);
+  if (!screen) return Refuse(screen.reason());
+  return InputChange([screen = *screen](AppState& st) {
+    st.view = screen.view;
+    st.screenMode = screen.mode;
+    st.exportRegion = {0, 0, std::min(screen.columns, kViewColumns - 1),
+                       std::min(screen.rows, kViewRows - 1)};
+    if (screen.colours) {
+      const int registers[] = {kPf0, kPf1, kPf2, kPf3, kBak};
+      for (std::size_t i = 0; i < 5; ++i)
+        st.colours[registers[i]] = {(*screen.colours)[i], AtariColour((*screen.colours)[i])};
+      StoreSlotColours(st);
+    }
+  });
+}
+
 // How much of a file of each kind is read, and how its bytes are decoded.
 struct Reader {
   std::size_t size;
@@ -138,6 +159,9 @@ Reader ReaderOf(FileKind kind) {
       return {kMaxSheetFileSize, Sheet};
     case FileKind::ScreenPicture:
       return {kMaxScreenFileSize, ScreenFile};
+    case FileKind::AtariScreen:
+      // The largest: an .an4 of 256 x 256 cells, refused whole rather than read in part.
+      return {7 + 256 * 256 + 1, AtariScreen};
     case FileKind::Unknown:
       break;
   }

@@ -10,6 +10,7 @@ namespace gw {
 
 namespace {
 
+// "Load View..." opens the screens of other Atari tools too, chosen under "All files".
 constexpr const char* kPatterns = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
 
 }  // namespace
@@ -31,9 +32,12 @@ void LoadViewFile(App& app) {
 }
 
 LoadResult LoadViewFromFile(App& app, const std::string& path) {
-  const auto bytes = ReadFileStart(path, InputReadSize(FileKind::View));
+  // A screen of another Atari tool by its ending; any other file is read as a view file.
+  const FileKind kind =
+      FileKindOf(path) == FileKind::AtariScreen ? FileKind::AtariScreen : FileKind::View;
+  const auto bytes = ReadFileStart(path, InputReadSize(kind));
   if (!bytes) return LoadResult::Unreadable;
-  const Result<InputChange> change = DecodeInput(FileKind::View, *bytes, {path});
+  const Result<InputChange> change = DecodeInput(kind, *bytes, {path});
   if (!change) {
     app.dialogs.Message("Error...", change.reason());
     return LoadResult::Refused;

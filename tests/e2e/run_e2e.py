@@ -892,6 +892,131 @@ def screen_pictures_match_converter(desktop, main, program, converter, out_dir, 
 
 
 # ---------------------------------------------------------------------------
+# The screen modes of the view: the "Screen" menu, the Atari preview and the program of a mode
+
+VIEW_LOAD_TITLE = r"^Load View Editor data \(\.ved\)$"
+PREVIEW_TITLE = r"^Atari Preview: "
+MODE_CELLS = (8, 4)  # the export region compared, from the map's corner
+# The "Screen" menu's items as Downs from its first item, which Right leaves highlighted, and
+# the ANTIC mode each shows (the first follows the display mode, FONT: ANTIC 2).
+SCREEN_ITEMS = ((1, 2), (2, 4), (3, 5), (4, 6), (5, 7), (0, 2))
+
+
+def screen_modes_preview_and_program(desktop, main, program, converter, out_dir, folder):
+    """A view of glyphs in all four inks of ANTIC 6 loaded with "Load View...", the export
+    region set to its corner; F8 opens the Atari preview. Each item of the "Screen" menu
+    (reached with Right from the File menu, past Options and Edit) names its mode in the
+    preview's title; in ANTIC 6 the preview shows, pixel for pixel, what glyphwright-convert
+    -f png --mode antic6 --scale 2 draws of the project saved with F5; in ANTIC 7 "Save Atari
+    Program..." writes what the converter's -f xex --mode antic7 writes of it."""
+    columns, rows = MODE_CELLS
+    cells = {(x, y): [33, 33 + 64, 33 + 127, 33 + 64 + 127][y] + x for x in range(columns)
+             for y in range(rows)}
+    ved = os.path.join(folder, "inks.ved")
+    with open(ved, "wb") as f:
+        f.write(view_file(cells))
+    # A font in which no glyph is blank, so that every cell shows its ink.
+    font = os.path.join(folder, "inks.fnt")
+    with open(font, "wb") as f:
+        f.write(bytes((i * 37 + i // 256 + 1) % 256 | 0x81 for i in range(1024)))
+    desktop.click(*main.centre(LOAD_FNT_BUTTON))
+    type_into_dialog(desktop, program, LOAD_FONT_TITLE, font, out_dir, "mode-font-dialog")
+
+    # A click while the main window takes the focus back from the dialog can be lost.
+    editor = None
+    for _ in range(3):
+        desktop.click(*main.centre(VIEW_EDITOR_BUTTON))
+        try:
+            editor = desktop.wait_window(VIEW_EDITOR_TITLE, timeout=5, process=program)
+            break
+        except DriverError:
+            continue
+    if editor is None:
+        raise DriverError("three clicks on \"View Editor >>>\" opened no view editor")
+    ex, ey, _, _ = desktop.geometry(editor)
+    file_menu = (ex + 15, ey + 9)
+    choose_from_menu(desktop, program, file_menu, "Down")  # "Load View..."
+    type_into_dialog(desktop, program, VIEW_LOAD_TITLE, ved, out_dir, "mode-load-dialog")
+    choose_from_menu(desktop, program, file_menu, "Down", "Down", "Down")  # "Export View..."
+    window = desktop.wait_window(VIEW_EXPORT_TITLE, timeout=15, process=program)
+    x0, y0, _, _ = desktop.geometry(window)
+    for rect, value in ((VIEW_START_X_FIELD, 0), (VIEW_START_Y_FIELD, 0),
+                        (VIEW_WIDTH_FIELD, columns), (VIEW_HEIGHT_FIELD, rows)):
+        desktop.click(x0 + rect[0] + 15, y0 + rect[1] + rect[3] // 2)
+        desktop.key("ctrl+a")
+        desktop.type_text(str(value))
+    desktop.click(x0 + VIEW_CANCEL_BUTTON[0] + 35, y0 + VIEW_CANCEL_BUTTON[1] + 10)
+    desktop.wait_gone(window, timeout=5)
+
+    desktop.focus(editor)
+    desktop.key("F8")
+    preview = desktop.wait_window(PREVIEW_TITLE, timeout=15, process=program)
+    px, py, _, _ = desktop.geometry(preview)
+    region = f"0,0,{columns},{rows}"
+    project = os.path.join(folder, "editor.proj")
+    for down, antic in SCREEN_ITEMS:
+        choose_from_menu(desktop, program, file_menu, "Right", "Right", "Right", *["Down"] * down)
+        wanted = f"Atari Preview: ANTIC {antic}, {columns} x {rows}"
+        try:
+            xdriver.wait_until(lambda: desktop.title(preview) == wanted, 5,
+                               what=f"the preview's title to read {wanted}")
+        except DriverError:
+            desktop.screenshot(os.path.join(out_dir, f"mode-{antic}-title.png"))
+            raise DriverError(f"after item {down + 1} of the Screen menu the preview's title reads "
+                              f"'{desktop.title(preview)}', not '{wanted}'")
+        if antic == 6:  # the preview against the converter's picture
+            desktop.focus(main.window)
+            known = os.path.exists(project)
+            desktop.key("F5")
+            if not known:
+                type_into_dialog(desktop, program, PROJECT_SAVE_TITLE, project, out_dir,
+                                 "mode-project-dialog", over_offered=True)
+            xdriver.wait_until(lambda: os.path.exists(project) and
+                               b"GWX1" in open(project, "rb").read(), 5,
+                               what=f"{project} to keep the screen mode")
+            drawn = os.path.join(folder, "preview.png")
+            convert(converter, project, "--mode", "antic6", "--region", region, "--scale", "2",
+                    "-f", "png", "-o", drawn)
+            picture = xdriver.read_picture(drawn)
+            shot = os.path.join(out_dir, "mode-6-preview.png")
+            inks = {picture.pixel(x, y) for y in range(picture.height)
+                    for x in range(picture.width)}
+            if len(inks) != 5:
+                raise DriverError(f"the converter drew {len(inks)} colours, not BAK and four "
+                                  f"inks; see {drawn}")
+
+            def differing(image):
+                return [(x, y) for y in range(picture.height) for x in range(picture.width)
+                        if image.pixel(px + x, py + y) != picture.pixel(x, y)]
+
+            try:
+                desktop.wait_screen(lambda image: not differing(image), shot, timeout=5,
+                                    what="the preview to show the converter's picture")
+            except DriverError:
+                bad = differing(xdriver.read_picture(shot))
+                raise DriverError(f"the preview differs from the converter's -f png --mode "
+                                  f"antic6 --scale 2 at {len(bad)} pixels, first {bad[:4]}; "
+                                  f"see {shot} and {drawn}")
+        if antic == 7:  # the Atari program against the converter's
+            choose_from_menu(desktop, program, file_menu, *["Down"] * 4)  # "Save Atari Program..."
+            typed = os.path.join(folder, "title7")
+            type_into_dialog(desktop, program, ATARI_SAVE_TITLE, typed, out_dir,
+                             "mode-atari-dialog")
+            saved = typed + ".xex"
+            xdriver.wait_until(lambda: os.path.exists(saved), 5, what=f"{saved} to appear")
+            editor_bytes, wanted_bytes = saved_and_converted(
+                saved, converter, [project, "--mode", "antic7", "--region", region, "-f", "xex"],
+                os.path.join(folder, "converted7.xex"))
+            if editor_bytes != wanted_bytes:
+                raise DriverError(f"\"Save Atari Program...\" in ANTIC 7 wrote "
+                                  f"{len(editor_bytes)} bytes, the converter's -f xex --mode "
+                                  f"antic7 {len(wanted_bytes)}")
+    desktop.close_window(editor)
+    desktop.wait_gone(editor, timeout=5)
+    desktop.wait_gone(preview, timeout=5)
+
+
+# ---------------------------------------------------------------------------
 # The view editor as a screen editor: typed text, undo and redo, a rectangle copied and pasted
 
 SELECTION_FRAME = (255, 220, 0)  # the dashes of a framed rectangle
@@ -1348,6 +1473,11 @@ def main(argv):
                       "converter's -f proj, and \"Save Screen Picture...\" writes what the "
                       "converter writes", screen_pictures_match_converter, desktop, main_window,
                       program, converter, out_dir, export_folder)
+            run.check("each item of the \"Screen\" menu sets the view's mode; the Atari "
+                      "preview shows ANTIC 6 as glyphwright-convert -f png --mode antic6 "
+                      "--scale 2 does, and \"Save Atari Program...\" in ANTIC 7 writes its "
+                      "-f xex --mode antic7", screen_modes_preview_and_program, desktop,
+                      main_window, program, converter, out_dir, export_folder)
 
         desktop.close_window(main_window.window)
         run.essential("close box asks \"Exit...\" and Yes closes it",
