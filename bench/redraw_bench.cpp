@@ -201,6 +201,7 @@ void PreviewRedraw(benchmark::State& state, int antic) {
                                      16 * x + 8, 8, ui::kLeftButton});
     const auto t1 = Clock::now();
     DrawAtariPreviewWindow(b.app);
+    ForgetDrawnCanvases(b.app);  // so that the RedrawAll is a whole one
     const auto t2 = Clock::now();
     RedrawAll(b.app);
     const auto t3 = Clock::now();
