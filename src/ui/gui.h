@@ -113,6 +113,11 @@ struct Point {
   int x = 0, y = 0;
 };
 
+// A rectangle of the desktop, in screen pixels.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct MouseState {
   int x = 0, y = 0;  // in the canvas's drawing area
   int buttons = 0;
@@ -141,6 +146,9 @@ class Gui {
   // frame), the corner a WindowDesc's x and y place: child windows open at a parent's
   // position plus an offset.
   virtual Point WindowPosition(WindowId window) const = 0;
+  // The part of the screen the window is on that windows may take (without panels and docks),
+  // so that a window opened beside it can be kept on that screen.
+  virtual Area ScreenArea(WindowId window) const = 0;
 
   virtual void SetText(WindowId window, int widget, std::string_view text) = 0;
   virtual std::string Text(WindowId window, int widget) const = 0;

@@ -170,11 +170,22 @@ void OpenExport(App& app) {
   OpenViewExport(app, {at.x + kBesideEditor, at.y + kBesideEditor});
 }
 
+// Where the preview opens: right of the editor, so that both are seen at once; left of it when
+// the screen ends first; else as far right as the screen lets the preview stand whole.
+ui::Point PreviewPlace(ui::Point editor, const ui::Area& screen) {
+  constexpr int kGap = kBesideEditor / 5;
+  const int right = editor.x + kWidth + kGap;
+  const int screenEnd = screen.x + screen.width;
+  if (screen.width <= 0 || right + kPreviewWidth <= screenEnd) return {right, editor.y};
+  const int left = editor.x - kGap - kPreviewWidth;
+  if (left >= screen.x) return {left, editor.y};
+  return {std::max(screen.x, screenEnd - kPreviewWidth), editor.y};
+}
+
 void OpenPreview(App& app) {
   if (app.st.atariPreview != 0) return;
   const ui::Point at = app.gui.WindowPosition(app.st.viewEditor);
-  // Beside the editor, so that both are seen at once.
-  OpenAtariPreview(app, {at.x + kWidth + kBesideEditor / 5, at.y});
+  OpenAtariPreview(app, PreviewPlace(at, app.gui.ScreenArea(app.st.viewEditor)));
 }
 
 // What the menu items, widgets and canvas of the editor do.

@@ -905,7 +905,7 @@ SCREEN_ITEMS = ((1, 2), (2, 4), (3, 5), (4, 6), (5, 7), (0, 2))
 def screen_modes_preview_and_program(desktop, main, program, converter, out_dir, folder):
     """A view of glyphs in all four inks of ANTIC 6 loaded with "Load View...", the export
     region set to its corner; F8 opens the Atari preview. Each item of the "Screen" menu
-    (reached with Right from the File menu, past Options and Edit) names its mode in the
+    (reached with Right from the File menu, past Options) names its mode in the
     preview's title; in ANTIC 6 the preview shows, pixel for pixel, what glyphwright-convert
     -f png --mode antic6 --scale 2 draws of the project saved with F5; in ANTIC 7 "Save Atari
     Program..." writes what the converter's -f xex --mode antic7 writes of it."""
@@ -955,7 +955,7 @@ def screen_modes_preview_and_program(desktop, main, program, converter, out_dir,
     region = f"0,0,{columns},{rows}"
     project = os.path.join(folder, "editor.proj")
     for down, antic in SCREEN_ITEMS:
-        choose_from_menu(desktop, program, file_menu, "Right", "Right", "Right", *["Down"] * down)
+        choose_from_menu(desktop, program, file_menu, "Right", "Right", *["Down"] * down)
         wanted = f"Atari Preview: ANTIC {antic}, {columns} x {rows}"
         try:
             xdriver.wait_until(lambda: desktop.title(preview) == wanted, 5,

@@ -108,5 +108,32 @@ TEST_F(AtariPreview, ClosesByItsCloseBox) {
   EXPECT_NE(Preview(), 0);
 }
 
+// The preview opens right of the editor while the screen has room for it there, else left of
+// the editor, else as far right as it stands whole on the screen: never past the screen's edge.
+TEST_F(AtariPreview, OpensBesideTheEditorWithinTheScreen) {
+  const ui::Point editor = gui.WindowPosition(st.viewEditor);
+  const int right = editor.x + 530 + 10, left = editor.x - 10 - 640;
+  const struct {
+    ui::Area screen;
+    int x;
+  } cases[] = {
+      {{0, 0, 1920, 1080}, right},
+      {{0, 0, right + 640, 1080}, right},
+      {{0, 0, right + 639, 1080}, left < 0 ? right + 639 - 640 : left},
+      {{left, 0, 1400, 1080}, left},
+      {{left + 1, 0, 700, 1080}, left + 1 + 700 - 640},
+      {{0, 0, 500, 400}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.width);
+    gui.screenArea = c.screen;
+    EditorMenu(ve::kAtariPreviewItem);
+    ASSERT_NE(Preview(), 0);
+    EXPECT_EQ(gui.Win(Preview()).desc.x, c.x);
+    EXPECT_EQ(gui.Win(Preview()).desc.y, editor.y);
+    RouteEvent(app, {Preview(), ui::EventKind::Close});
+  }
+}
+
 }  // namespace
 }  // namespace gw

@@ -1,6 +1,9 @@
 #include "ui/qt/qt_gui.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 
 namespace gw::ui {
@@ -103,6 +106,15 @@ Point QtGui::WindowPosition(WindowId window) const {
   if (w == nullptr) return {};
   const QPoint p = w->pos();  // the frame's corner, as Place takes it
   return {p.x(), p.y()};
+}
+
+Area QtGui::ScreenArea(WindowId window) const {
+  const QWidget* w = QtWindow(window);
+  const QScreen* screen = w != nullptr ? w->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QRect r = screen->availableGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
 }
 
 void QtGui::SetText(WindowId window, int widget, std::string_view text) {

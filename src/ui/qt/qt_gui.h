@@ -43,6 +43,7 @@ class QtGui : public Gui {
   void ActivateWindow(WindowId window) override;
   void SetStayOnTop(WindowId window, bool onTop) override;
   Point WindowPosition(WindowId window) const override;
+  Area ScreenArea(WindowId window) const override;
 
   void SetText(WindowId window, int widget, std::string_view text) override;
   std::string Text(WindowId window, int widget) const override;

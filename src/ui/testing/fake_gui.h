@@ -57,6 +57,7 @@ class FakeGui : public Gui {
   void ActivateWindow(WindowId window) override { active = window; }
   void SetStayOnTop(WindowId window, bool onTop) override;
   Point WindowPosition(WindowId window) const override;
+  Area ScreenArea(WindowId) const override { return screenArea; }
 
   void SetText(WindowId window, int widget, std::string_view text) override;
   std::string Text(WindowId window, int widget) const override;
@@ -109,6 +110,7 @@ class FakeGui : public Gui {
   std::deque<Event> queue;
   std::vector<Event> dropped;  // events a modal loop took and dropped
   MouseState mouse;            // what Mouse() reports
+  Area screenArea{0, 0, 1920, 1080};  // what ScreenArea() reports for every window
   WindowId active = 0;
   int modalDepth = 0;
   bool keepScreens = false;
