@@ -28,6 +28,7 @@
 #include "stores/display_mode.h"
 #include "ui/testing/fake_gui.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "view/atari_run.h"
 
 namespace gw {
 namespace {
@@ -364,6 +365,24 @@ TEST_F(DiskWindows, TheFinderTakesAProgramOnADiskImageAtItsCharacterBase) {
   EXPECT_EQ(gui.modalTitles, (std::vector<std::string>{kDiskOpenTitle, kFontFinderTitle}));
   EXPECT_EQ(SlotFont(), Bytes(kDefaultAtariFont.begin(), kDefaultAtariFont.end()));
   EXPECT_EQ(st.fontNames[st.currentSlot].shortName, "SHOW_2000.fnt");
+}
+
+TEST_F(DiskWindows, TheViewsAtariProgramIsSavedIntoAnImage) {
+  st.view.At(0, 0) = 33;
+  st.exportRegion = {0, 0, 10, 5};
+  Answer(Path("programs.xfd"));
+  gui.Press(dk::kOk);
+  SaveAtariProgramToDiskImage(app);
+  EXPECT_EQ(gui.closed[kDiskSaveTitle].widgets[dk::kName].text, "SCREEN.XEX");
+  RawFont font{};
+  PackFont(st.fonts, -1, st.currentSlot, font);
+  const auto program = EncodeAtariProgram(font, st.view, st.exportRegion, ModeOf(st.displayMode),
+                                          st.colours);
+  ASSERT_TRUE(program);
+  const auto image = DecodeDiskImage(Read(Path("programs.xfd")));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->container, DiskContainer::Xfd);
+  EXPECT_EQ(*ReadDiskFile(*image, "SCREEN.XEX"), *program);
 }
 
 TEST(FontFinderWindow, StepsStayInsideTheFileAndTheSheetsAreDrawn) {
