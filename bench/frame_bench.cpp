@@ -20,6 +20,7 @@
 #include "ui/qt/qt_gui.h"
 #include "ui/qt/qt_setup.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "view/view_editor.h"
 
 namespace gw {
 namespace {
@@ -104,15 +105,16 @@ void InLoop(Frame& f, Body body) {
 // the left button held, back on the next with the right one, so that the glyph keeps changing.
 struct Path {
   int pitch;
+  int width = 240, height = 240, rowStep = 30;
   int x = 0, y = 0, dir = 1;
   Qt::MouseButton held = Qt::LeftButton;
   // Steps on; true when the row and the button change there.
   bool Next() {
     x += dir * pitch;
-    if (x >= 0 && x < 240) return false;
+    if (x >= 0 && x < width) return false;
     dir = -dir;
     x += dir * pitch;
-    y = (y + 30) % 240;
+    y = (y + rowStep) % height;
     held = held == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
     return true;
   }
@@ -122,9 +124,8 @@ struct Path {
 // releasing outside the timed part, and returns the time of the moves alone. Qt hands every
 // move of a drag to the window that took the press, so each window is dragged on its own.
 template <typename Loop>
-Clock::duration DragOver(QWindow* window, int pitch, const std::function<QPoint(int, int)>& at,
+Clock::duration DragOver(QWindow* window, Path p, const std::function<QPoint(int, int)>& at,
                          Loop&& loop) {
-  Path p{pitch};
   Clock::duration total{};
   QTest::mousePress(window, p.held, {}, at(p.x, p.y));
   loop([&] {
@@ -149,18 +150,18 @@ void Drag(benchmark::State& state, int pitch) {
   const auto at = [&f](int x, int y) { return f.InWindow(x, y); };
   InLoop(f, [&] {
     const long paintsBefore = f.counter.paints;
-    ours = DragOver(f.ours, pitch, at, [&](auto move) {
+    ours = DragOver(f.ours, Path{pitch}, at, [&](auto move) {
       for (auto _ : state) {
         move();
         ++events;
       }
     });
     paints = f.counter.paints - paintsBefore;
-    bare = DragOver(f.bare.windowHandle(), pitch, at, [&](auto move) {
+    bare = DragOver(f.bare.windowHandle(), Path{pitch}, at, [&](auto move) {
       for (long i = 0; i < events; ++i) move();
     });
     const long before = f.painting.paints;
-    painting = DragOver(f.painting.windowHandle(), pitch, at, [&](auto move) {
+    painting = DragOver(f.painting.windowHandle(), Path{pitch}, at, [&](auto move) {
       for (long i = 0; i < events; ++i) move();
     });
     bareRepaints = f.painting.paints - before;
@@ -169,8 +170,7 @@ void Drag(benchmark::State& state, int pitch) {
   state.counters["paints_per_event"] = double(paints) / n;
   state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
-  state.counters["painting_us"] =
-      std::chrono::duration<double, std::micro>(painting).count() / n;
+  state.counters["painting_us"] = std::chrono::duration<double, std::micro>(painting).count() / n;
   state.counters["painting_paints_per_event"] = double(bareRepaints) / n;
   state.counters["ratio"] = double(ours.count()) / double(bare.count() ? bare.count() : 1);
   state.counters["ratio_painting"] =
@@ -187,6 +187,89 @@ void BM_FrameDragMove(benchmark::State& s) {
 }
 BENCHMARK(BM_FramePaintingMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDragMove)->Unit(benchmark::kMicrosecond);
+
+// The view editor open at its largest, and a bare window of its size that repaints a box of the
+// view canvas's size, with a plain fill, on each move.
+struct ViewFrame {
+  Frame f;
+  QWidget* window = nullptr;
+  QWidget* canvas = nullptr;
+  PaintingBare bare;
+  ViewFrame() {
+    RouteEvent(f.app, {f.app.st.mainWindow, ui::EventKind::Widget, mw::kViewEditorButton});
+    window = f.gui.QtWindow(f.app.st.viewEditor);
+    window->resize(984, 700);
+    (void)QTest::qWaitForWindowExposed(window);
+    QApplication::processEvents();
+    canvas = f.gui.QtWidget(f.app.st.viewEditor, ve::kCanvas);
+    bare.resize(window->size());
+    bare.box = QRect(canvas->mapTo(window, QPoint(0, 0)), canvas->size());
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(&bare);
+  }
+  QPoint InView(int x, int y) const { return canvas->mapTo(window, QPoint(x, y)); }
+};
+
+void Report(benchmark::State& state, Clock::duration ours, Clock::duration bare, long events) {
+  const double n = double(events ? events : 1);
+  state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+  state.counters["ratio"] = double(ours.count()) / double(bare.count() ? bare.count() : 1);
+}
+
+// A drag across the whole view with the left button, 5 pixels an event (a new cell every
+// third or fourth), beside the bare window's repaint of the view's box.
+void BM_FrameViewDrag(benchmark::State& state) {
+  ViewFrame v;
+  Clock::duration ours{}, bare{};
+  long events = 0;
+  const Path path{5, 960, 640, 16};
+  InLoop(v.f, [&] {
+    ours = DragOver(
+        v.window->windowHandle(), path, [&](int x, int y) { return v.InView(x, y); },
+        [&](auto move) {
+          for (auto _ : state) {
+            move();
+            ++events;
+          }
+        });
+    bare = DragOver(
+        v.bare.windowHandle(), path, [&](int x, int y) { return v.InView(x, y); },
+        [&](auto move) {
+          for (long i = 0; i < events; ++i) move();
+        });
+  });
+  Report(state, ours, bare, events);
+}
+BENCHMARK(BM_FrameViewDrag)->Unit(benchmark::kMicrosecond);
+
+// Every cell of the view shows glyph 1, which a painting move over the glyph editor changes on
+// each event: 2,400 cells drawn again, beside the bare window's repaint of the view's box.
+void BM_FrameGlyphIn2400Cells(benchmark::State& state) {
+  ViewFrame v;
+  v.f.app.st.view.Fill(1);
+  RedrawAll(v.f.app);
+  QApplication::processEvents();
+  Clock::duration ours{}, bare{};
+  long events = 0;
+  InLoop(v.f, [&] {
+    ours = DragOver(
+        v.f.ours, Path{30}, [&](int x, int y) { return v.f.InWindow(x, y); },
+        [&](auto move) {
+          for (auto _ : state) {
+            move();
+            ++events;
+          }
+        });
+    bare = DragOver(
+        v.bare.windowHandle(), Path{30, 960, 640, 16}, [&](int x, int y) { return v.InView(x, y); },
+        [&](auto move) {
+          for (long i = 0; i < events; ++i) move();
+        });
+  });
+  Report(state, ours, bare, events);
+}
+BENCHMARK(BM_FrameGlyphIn2400Cells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gw

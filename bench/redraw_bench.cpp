@@ -47,6 +47,7 @@ void RedrawAgainstFill(benchmark::State& state, DisplayMode mode, DrawMode draw)
   Clock::duration redraw{}, fill{};
   Colour c = 0;
   for (auto _ : state) {
+    ForgetDrawnCanvases(b.app);  // the whole repaint, as at start-up or after a load
     const auto t0 = Clock::now();
     RedrawAll(b.app);
     const auto t1 = Clock::now();
@@ -73,6 +74,36 @@ void BM_RedrawAllGfx(benchmark::State& s) {
 void BM_RedrawAllGfxMask(benchmark::State& s) {
   RedrawAgainstFill(s, DisplayMode::Gfx, DrawMode::Mask);
 }
+// RedrawAll after one painted pixel of the edited glyph, which the set shows in all its cells:
+// what changed is drawn again (`changed_us`), beside the whole repaint (`whole_us`) in the
+// same run.
+void BM_RedrawAllAfterAChange(benchmark::State& state) {
+  Bench b(DisplayMode::Font, DrawMode::Normal);
+  for (int cell = 0; cell < kSetCells; ++cell) b.app.st.sets.Set(1)[cell] = b.app.st.editedGlyph;
+  RedrawAll(b.app);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration changed{}, whole{};
+  int n = 0;
+  for (auto _ : state) {
+    AppState& st = b.app.st;
+    st.fonts.SetPixel(st.currentSlot, st.editedGlyph, n % 8, 3, (n / 8) % 2);
+    ++n;
+    const auto t0 = Clock::now();
+    RedrawAll(b.app);
+    const auto t1 = Clock::now();
+    ForgetDrawnCanvases(b.app);
+    RedrawAll(b.app);
+    const auto t2 = Clock::now();
+    changed += t1 - t0;
+    whole += t2 - t1;
+  }
+  using Micro = std::chrono::duration<double, std::micro>;
+  state.counters["changed_us"] = Micro(changed).count() / double(state.iterations());
+  state.counters["whole_us"] = Micro(whole).count() / double(state.iterations());
+  state.counters["ratio"] = double(changed.count()) / double(whole.count() ? whole.count() : 1);
+}
+BENCHMARK(BM_RedrawAllAfterAChange);
+
 BENCHMARK(BM_RedrawAllFont);
 BENCHMARK(BM_RedrawAllGfx);
 BENCHMARK(BM_RedrawAllGfxMask);
@@ -108,8 +139,8 @@ void BM_RecoveryCopy(benchmark::State& state) {
     st.fontNames[s].shortName = std::string(200, char('a' + s)) + ".fnt";
     st.fontNames[s].path = "/home/someone/fonts/" + st.fontNames[s].shortName;
   }
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("gw_bench_recovery_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("gw_bench_recovery_" + std::to_string(::getpid()));
   RecoveryKeeper keeper(folder.string());
   keeper.Settle(st);
 
@@ -117,6 +148,7 @@ void BM_RecoveryCopy(benchmark::State& state) {
   Clock::duration redraw{}, look{}, copy{};
   std::int64_t now = 0;
   for (auto _ : state) {
+    ForgetDrawnCanvases(b.app);
     const auto t0 = Clock::now();
     RedrawAll(b.app);
     const auto t1 = Clock::now();
@@ -169,6 +201,7 @@ void PreviewRedraw(benchmark::State& state, int antic) {
                                      16 * x + 8, 8, ui::kLeftButton});
     const auto t1 = Clock::now();
     DrawAtariPreviewWindow(b.app);
+    ForgetDrawnCanvases(b.app);  // so that the RedrawAll is a whole one
     const auto t2 = Clock::now();
     RedrawAll(b.app);
     const auto t3 = Clock::now();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <cstddef>
+#include <cstring>
 
 #include "sets/set_drawing.h"
 #include "stores/display_mode.h"
@@ -30,35 +33,62 @@ ColourTable TableFor(const AppState& st) {
   return t;
 }
 
-// The glyph of a screen byte in the slot with its top-left corner at (x0, y0), in the
-// byte's colours, written row by row straight into the buffer and clipped to it.
-void DrawViewCell(ui::PixelCanvas& canvas, const AppState& st, const ColourTable& table, int slot,
-                  int byte, int x0, int y0) {
+// The pictures of the screen bytes a drawing of the view meets, each worked out once: a
+// glyph row at the view's scale, 16 pixels, for each of the 8 rows.
+class CellPictures {
+ public:
+  CellPictures(const AppState& st, const ColourTable& table, int slot)
+      : st(st), table(table), slot(slot) {}
+  const std::array<ui::Pixel, kViewCellSize>* Of(int byte) {
+    const std::size_t b = static_cast<std::size_t>(byte & 0xFF);
+    if (!made[b]) {
+      Make(byte, pictures[b]);
+      made[b] = true;
+    }
+    return pictures[b].data();
+  }
+
+ private:
+  using Picture = std::array<std::array<ui::Pixel, kViewCellSize>, 8>;
+  void Make(int byte, Picture& picture) const {
+    const AnticMode& mode = ShownMode(st);
+    const GlyphGrid& g = st.fonts.Glyph(slot, GlyphOfScreenByte(mode, byte));
+    const std::array<Colour, 4>& colours = table[static_cast<std::size_t>((byte >> 6) & 3)];
+    const int bitsPerPixel = mode.bitsPerPixel;
+    for (int y = 0; y < 8; ++y) {
+      // Each pixel's value from its columns, left bit high, on every one of its columns.
+      for (int x = 0; x < 8; x += bitsPerPixel) {
+        int value = 0;
+        for (int c = x; c < x + bitsPerPixel; ++c) value = value << 1 | (g.Get(c, y) == 1 ? 1 : 0);
+        const ui::Pixel pixel = ui::ToPixel(colours[static_cast<std::size_t>(value)]);
+        for (int c = kScale * x; c < kScale * (x + bitsPerPixel); ++c)
+          picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)] = pixel;
+      }
+    }
+  }
+
+  const AppState& st;
+  const ColourTable& table;
+  int slot;  // the slot the glyphs are of
+  std::array<bool, 256> made{};
+  std::array<Picture, 256> pictures;
+};
+
+// The glyph of a screen byte in the pictures' slot with its top-left corner at (x0, y0), in the
+// byte's colours, written row by row straight into the buffer and clipped to its clip.
+void DrawViewCell(ui::PixelCanvas& canvas, CellPictures& pictures, int byte, int x0, int y0) {
   const int width = canvas.Width();
   const ui::PixelBox clip = canvas.Clip();
   const int top = clip.y, bottom = clip.y + clip.h;
   const int left = std::max(clip.x, x0);
   const int right = std::min(clip.x + clip.w, x0 + kViewCellSize);
   if (left >= right || y0 >= bottom || y0 + kViewCellSize <= top) return;
-  const AnticMode& mode = ShownMode(st);
-  const GlyphGrid& g = st.fonts.Glyph(slot, GlyphOfScreenByte(mode, byte));
-  const std::array<Colour, 4>& colours = table[static_cast<std::size_t>((byte >> 6) & 3)];
-  const int bitsPerPixel = mode.bitsPerPixel;
-  for (int y = 0; y < 8; ++y) {
-    std::array<ui::Pixel, 8> row{};
-    // Each pixel's value from its columns, left bit high, on every one of its columns.
-    for (int x = 0; x < 8; x += bitsPerPixel) {
-      int value = 0;
-      for (int c = x; c < x + bitsPerPixel; ++c) value = value << 1 | (g.Get(c, y) == 1 ? 1 : 0);
-      const ui::Pixel pixel = ui::ToPixel(colours[static_cast<std::size_t>(value)]);
-      for (int c = x; c < x + bitsPerPixel; ++c) row[static_cast<std::size_t>(c)] = pixel;
-    }
-    for (int r = y0 + kScale * y; r < y0 + kScale * (y + 1); ++r) {
-      if (r < top || r >= bottom) continue;
-      ui::Pixel* line = canvas.Data() + static_cast<size_t>(r) * static_cast<size_t>(width);
-      for (int px = left; px < right; ++px) line[px] = row[(px - x0) / kScale];
-    }
-  }
+  const std::array<ui::Pixel, kViewCellSize>* rows = pictures.Of(byte);
+  ui::Pixel* data = canvas.Data();
+  for (int r = std::max(top, y0); r < std::min(bottom, y0 + kViewCellSize); ++r)
+    std::memcpy(data + static_cast<size_t>(r) * static_cast<size_t>(width) + left,
+                rows[(r - y0) / kScale].data() + (left - x0),
+                static_cast<size_t>(right - left) * sizeof(ui::Pixel));
 }
 
 bool SlotIsValid(const AppState& st) {
@@ -77,10 +107,11 @@ void DrawOutline(ui::PixelCanvas& canvas, int x, int y, int width, int height, C
 void DrawViewSetPreview(ui::PixelCanvas& canvas, const AppState& st, ui::Point at) {
   if (!SlotIsValid(st) || st.currentSet < 1 || st.currentSet > kSets) return;
   const ColourTable table = TableFor(st);
+  CellPictures pictures(st, table, st.currentSlot);
   const SetCells& set = st.sets.Set(st.currentSet);
   for (int k = 0; k < kSetCells; ++k)
     if (IsGlyphCode(set[k]))
-      DrawViewCell(canvas, st, table, st.currentSlot, ScreenByteOfCell(set[k]), at.x + kViewCellSize * (k % 5),
+      DrawViewCell(canvas, pictures, ScreenByteOfCell(set[k]), at.x + kViewCellSize * (k % 5),
                    at.y + kViewCellSize * (k / 5));
 }
 
@@ -92,6 +123,8 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
                  std::max(kViewMapHeight, canvas.Height()), kBlack);
   if (SlotIsValid(st)) {
     const ColourTable table = TableFor(st);
+    // The pictures of each slot the rows name, made when a row first needs them.
+    std::array<std::optional<CellPictures>, kSlots + 1> pictures;
     // Only the cells inside the clip.
     const ui::PixelBox clip = canvas.Clip();
     const int columns =
@@ -99,11 +132,12 @@ void DrawView(ui::PixelCanvas& canvas, const AppState& st, std::optional<ui::Poi
     const int rows = std::min(kViewRows, (clip.y + clip.h + kViewCellSize - 1) / kViewCellSize);
     for (int y = clip.y / kViewCellSize; y < rows; ++y) {
       const int slot = RowSlot(st, y);
+      std::optional<CellPictures>& ofSlot = pictures[static_cast<std::size_t>(slot)];
+      if (!ofSlot) ofSlot.emplace(st, table, slot);
       for (int x = clip.x / kViewCellSize; x < columns; ++x) {
         const int v = st.view.At(x, y);
         if (v == kViewEmpty || !IsViewValue(v)) continue;
-        DrawViewCell(canvas, st, table, slot, ScreenByteOfCell(v), kViewCellSize * x,
-                     kViewCellSize * y);
+        DrawViewCell(canvas, *ofSlot, ScreenByteOfCell(v), kViewCellSize * x, kViewCellSize * y);
       }
     }
   }
@@ -212,7 +246,14 @@ ChangedBoxes ViewChanges(const ViewShown& was, const ViewShown& now) {
     for (const std::optional<ui::Point>& at : {was.setAt, now.setAt})
       if (at) boxes.push_back({at->x, at->y, 5 * kViewCellSize, 5 * kViewCellSize});
   }
-  // Many scattered boxes cost more passes than one whole picture.
+  // Boxes that cover most of what holds them all are drawn in one pass.
+  ui::PixelBox all;
+  long area = 0;
+  for (const ui::PixelBox& b : boxes) {
+    all = ui::Union(all, b);
+    area += long(b.w) * b.h;
+  }
+  if (boxes.size() > 1 && 2 * area > long(all.w) * all.h) return std::vector<ui::PixelBox>{all};
   if (boxes.size() > 48) return std::nullopt;
   return boxes;
 }
