@@ -100,6 +100,11 @@ Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputP
   const Result<ScreenRead> read =
       ReadScreenPicture(bytes, ShownMode(place.mode, place.screen), place.colours, place.palette);
   if (!read) return Refuse(read.reason());
+  const int fonts = 1 + static_cast<int>(read->screen.moreFonts.size());
+  if (fonts > kSlots - place.slot + 1)
+    return Refuse("The picture needs " + std::to_string(fonts) + " fonts, a band of rows each; slots " +
+                  std::to_string(place.slot) + "-" + std::to_string(kSlots) + " are " +
+                  std::to_string(kSlots - place.slot + 1) + ".");
   // The picture's cells become the export region, as far as a region may reach, so that the
   // Atari program runs the picture at once.
   const ExportRegion cells{0, 0, std::min(read->columns, kViewColumns - 1),
@@ -111,9 +116,11 @@ Result<InputChange> ScreenFile(std::span<const std::uint8_t> bytes, const InputP
         st.screenMode = screenMode;
         ApplyScreen(st, screen);
         st.exportRegion = cells;
-        st.fontNames[st.currentSlot] = FontNameOfPicture(path);
+        for (int k = 0; k <= static_cast<int>(screen.moreFonts.size()); ++k)
+          if (st.currentSlot + k <= kSlots)
+            st.fontNames[st.currentSlot + k] = FontNameOfPicture(path);
       },
-      read->inkHueDiffers ? kInkHueNote : "");
+      read->inkHueDiffers ? kInkHueNote : "", fonts);
 }
 
 // A screen of another Atari tool, told by the file's ending: its cells from the map's corner,

@@ -30,12 +30,13 @@ struct InputPlace {
 // file changes the state whole or not at all, and a caller may ask the user in between.
 // `note` is what the user should be told beside it, empty for most files.
 struct InputChange {
-  InputChange(std::function<void(AppState&)> apply, std::string note = {})
-      : apply(std::move(apply)), note(std::move(note)) {}
+  InputChange(std::function<void(AppState&)> apply, std::string note = {}, int fonts = 1)
+      : apply(std::move(apply)), note(std::move(note)), fonts(fonts) {}
   void operator()(AppState& st) const { apply(st); }
 
   std::function<void(AppState&)> apply;
   std::string note;
+  int fonts = 1;  // the font slots it fills from the current one on (a screen of several)
 };
 
 // The note of a screen picture whose ink the machine cannot show in its own hue.

@@ -82,6 +82,16 @@ Screen ScreenOf(const AppState& st) {
 }
 
 void ApplyScreen(AppState& st, const Screen& screen) {
+  // Further fonts go into the slots after the current one, and the rows name their bands' slots.
+  st.rowFonts = {};
+  if (!screen.moreFonts.empty())
+    for (int row = 0; row < kViewRows; ++row)  // the picture's rows: no cell of them is empty
+      if (screen.view.At(0, row) != kViewEmpty)
+        st.rowFonts[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(
+            std::min(kSlots, st.currentSlot + screen.rowFont[static_cast<std::size_t>(row)]));
+  for (std::size_t k = 0; k < screen.moreFonts.size(); ++k)
+    if (const int slot = st.currentSlot + 1 + static_cast<int>(k); slot <= kSlots)
+      UnpackFont(st.fonts, slot, screen.moreFonts[k]);
   st.rawFont = screen.font;
   UnpackFont(st.fonts, st.currentSlot, st.rawFont);
   st.view = screen.view;

@@ -35,7 +35,9 @@ ui::PixelCanvas DrawScreenPicture(const Screen& screen, const AnticMode& mode,
 Screen ScreenOf(const AppState& st);
 
 // Puts a screen read from a picture into the state: its font replaces the current slot's 128
-// glyphs, its map the view, its registers the colours, which become the slot's own too.
+// glyphs, its map the view, its registers the colours, which become the slot's own too. A
+// screen of several fonts puts the others into the slots after it (as far as slot 10), and each
+// row names its font's slot; a screen of one font leaves every row in the current slot.
 void ApplyScreen(AppState& st, const Screen& screen);
 
 // The picture above as a PNG or 24-bit BMP file, as the image export writes them; no bytes when

@@ -141,6 +141,33 @@ int FirstUnequalLine(const ui::PixelCanvas& picture, int lines) {
   return -1;
 }
 
+// The rows split from the top into bands of as many rows as one font of `limit` glyphs holds:
+// `glyphs(r0, r1)` counts the glyphs rows r0 to r1 - 1 need in one font. The first row of each
+// band, or none when a single row needs more than a font (the row in `tooMany`).
+template <typename Glyphs>
+std::vector<int> Bands(int rows, int limit, Glyphs glyphs, int& tooMany) {
+  std::vector<int> starts;
+  for (int b = 0; b < rows;) {
+    if (glyphs(b, b + 1) > limit) {
+      tooMany = b;
+      return {};
+    }
+    int e = b + 1;
+    while (e < rows && glyphs(b, e + 1) <= limit) ++e;
+    starts.push_back(b);
+    b = e;
+  }
+  if (starts.empty()) starts.push_back(0);
+  return starts;
+}
+
+// The font of band k of the screen: `font`, then moreFonts.
+RawFont& BandFont(Screen& screen, int k) {
+  if (k == 0) return screen.font;
+  while (static_cast<int>(screen.moreFonts.size()) < k) screen.moreFonts.emplace_back();
+  return screen.moreFonts[static_cast<std::size_t>(k - 1)];
+}
+
 // The cells of a picture in a mode of one ink a cell, into the screen: `inkOf` gives a picture
 // colour's ink, 0 for BAK and 1-4 for PF0-PF3. `pixelAt` the picture pixel of a glyph pixel.
 template <typename PixelAt>
@@ -172,18 +199,26 @@ std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode
         }
       blank = blank || cell.bits == 0;
     }
-  // Glyphs by shape; a shape shown in PF2 while it is glyph 0 takes a second glyph.
+  (void)blank;
+  // Glyphs by shape, within rows r0 to r1 - 1, into `font` when given (and their cells into the
+  // map); a shape shown in PF2 while it is glyph 0 takes a second glyph. The glyphs they need.
+  const auto code = [&](int r0, int r1, RawFont* font) {
+  int glyphs = 0;
+  bool bandBlank = false;
+  for (int row = r0; row < r1; ++row)
+    for (int column = 0; column < read.columns; ++column)
+      bandBlank = bandBlank || cells[static_cast<std::size_t>(row * read.columns + column)].bits == 0;
   std::unordered_map<std::uint64_t, int> codes, secondCodes;
   const auto newGlyph = [&](std::uint64_t bits) {
-    const int code = read.glyphs++;
-    if (code < mode.glyphs)
+    const int code = glyphs++;
+    if (font && code < mode.glyphs)
       for (int py = 0; py < kCell; ++py)
-        screen.font[static_cast<std::size_t>(kCell * code + py)] =
+        (*font)[static_cast<std::size_t>(kCell * code + py)] =
             static_cast<std::uint8_t>(bits >> (8 * (kCell - 1 - py)));
     return code;
   };
-  if (blank) codes.emplace(0, newGlyph(0));
-  for (int row = 0; row < read.rows; ++row)
+  if (bandBlank) codes.emplace(0, newGlyph(0));
+  for (int row = r0; row < r1; ++row)
     for (int column = 0; column < read.columns; ++column) {
       const Cell& cell = cells[static_cast<std::size_t>(row * read.columns + column)];
       const int top = cell.ink == 0 ? 0 : cell.ink - 1;  // PF0-PF3 as the byte's top two bits
@@ -197,11 +232,29 @@ std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode
         glyph = second->second;
       }
       const int byte = top << 6 | (glyph & (mode.glyphs - 1));
-      screen.view.At(column, row) = byte < 0x80 ? byte : (byte & 0x7F) + kViewInverseOffset;
+      if (font)
+        screen.view.At(column, row) = byte < 0x80 ? byte : (byte & 0x7F) + kViewInverseOffset;
     }
-  if (read.glyphs > mode.glyphs)
-    return "The picture's cells need " + std::to_string(read.glyphs) + " glyphs; a font in " +
+  return glyphs;
+  };
+  read.glyphs = code(0, read.rows, nullptr);
+  if (read.glyphs <= mode.glyphs) {
+    code(0, read.rows, &screen.font);
+    return "";
+  }
+  int tooMany = -1;
+  const std::vector<int> starts =
+      Bands(read.rows, mode.glyphs, [&](int r0, int r1) { return code(r0, r1, nullptr); }, tooMany);
+  if (starts.empty())
+    return "Row " + std::to_string(tooMany) + " of the picture's cells needs " +
+           std::to_string(code(tooMany, tooMany + 1, nullptr)) + " glyphs; a font in " +
            mode.name + " has " + std::to_string(mode.glyphs) + ".";
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    const int end = k + 1 < starts.size() ? starts[k + 1] : read.rows;
+    code(starts[k], end, &BandFont(screen, static_cast<int>(k)));
+    for (int row = starts[k]; row < end; ++row)
+      screen.rowFont[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(k);
+  }
   return "";
 }
 
@@ -315,8 +368,12 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
     return bits;
   };
 
+  // The cells of rows r0 to r1 - 1 coded in one font, into `font` when given (and the map);
+  // the glyphs they need.
+  const auto code = [&](int r0, int r1, RawFont* font) {
+  int glyphs = 0;
   std::unordered_map<std::uint64_t, int> codes;  // a glyph's bits to its code
-  for (int row = 0; row < read.rows; ++row)
+  for (int row = r0; row < r1; ++row)
     for (int column = 0; column < read.columns; ++column) {
       const std::uint64_t bits = cellBits(column, row);
       int cell = 0;
@@ -327,18 +384,36 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
                  inverse != codes.end() && inverse->second != 0) {
         cell = inverse->second + kViewInverseOffset;
       } else {
-        cell = read.glyphs++;
+        cell = glyphs++;
         codes.emplace(bits, cell);
-        if (cell < kGlyphs)
+        if (font && cell < kGlyphs)
           for (int py = 0; py < kCell; ++py)
-            screen.font[static_cast<std::size_t>(kCell * cell + py)] =
+            (*font)[static_cast<std::size_t>(kCell * cell + py)] =
                 static_cast<std::uint8_t>(bits >> (8 * (kCell - 1 - py)));
       }
-      screen.view.At(column, row) = cell;
+      if (font) screen.view.At(column, row) = cell;
     }
-  if (read.glyphs > kGlyphs)
-    return Refuse("The picture's cells need " + std::to_string(read.glyphs) +
-                  " glyphs; a font has " + std::to_string(kGlyphs) + ".");
+  return glyphs;
+  };
+  read.glyphs = code(0, read.rows, nullptr);
+  if (read.glyphs <= kGlyphs) {
+    code(0, read.rows, &screen.font);
+  } else {
+    // More glyphs than a font holds: bands of rows from the top, a font each.
+    int tooMany = -1;
+    const std::vector<int> starts =
+        Bands(read.rows, kGlyphs, [&](int r0, int r1) { return code(r0, r1, nullptr); }, tooMany);
+    if (starts.empty())
+      return Refuse("Row " + std::to_string(tooMany) + " of the picture's cells needs " +
+                    std::to_string(code(tooMany, tooMany + 1, nullptr)) + " glyphs; a font has " +
+                    std::to_string(kGlyphs) + ".");
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const int end = k + 1 < starts.size() ? starts[k + 1] : read.rows;
+      code(starts[k], end, &BandFont(screen, static_cast<int>(k)));
+      for (int row = starts[k]; row < end; ++row)
+        screen.rowFont[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(k);
+    }
+  }
   read.screen = std::move(screen);
   return read;
 }

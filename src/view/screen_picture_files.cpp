@@ -61,7 +61,10 @@ void ImportScreenPicture(App& app) {
     return;
   }
   if (!app.dialogs.Question(kImportScreenQuestionTitle,
-                            "Replace font " + std::to_string(st.currentSlot) +
+                            (change->fonts > 1 ? "Replace fonts " + std::to_string(st.currentSlot) +
+                                                     "-" +
+                                                     std::to_string(st.currentSlot + change->fonts - 1)
+                                               : "Replace font " + std::to_string(st.currentSlot)) +
                                 ", the view and the colours with the picture?\n(Undo in the "
                                 "View Editor takes back only the view.)" +
                                 (change->note.empty() ? "" : "\n" + change->note)))

@@ -9,10 +9,13 @@
 #include <utility>
 
 #include "formats/atari_host.h"
+#include "formats/file_input.h"
+#include "formats/png_writer.h"
 
 namespace gw {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
 using test::AnticFrame;
 using test::AtariHost;
 
@@ -379,6 +382,64 @@ TEST(AtariProgram, RowsOfOneSlotAreTheOneFontProgram) {
   }
   AtariFonts none{{}, {}};
   EXPECT_FALSE(EncodeAtariProgram(none, view, {0, 0, 1, 1}, Antic(2), Colours()));
+}
+
+// A picture of 320 different cells (8 rows of 40) comes in as three fonts over bands of three,
+// three and two rows, from the current slot on, and its Atari program shows each band in its
+// font; from slot 9 it would need slots 9-11 and is refused before anything changes.
+TEST(AtariProgram, APictureOfMoreGlyphsThanAFontComesInAsBandsAndRuns) {
+  ui::PixelCanvas picture(320, 64);
+  picture.FillBox(0, 0, 320, 64, Rgb(0, 0, 0));
+  for (int n = 0; n < 320; ++n) {
+    // Row 0 of cell n holds n's low seven bits, row 1 the rest: the top-left pixel is never
+    // set, so no cell is another's inverse.
+    const int bits[2] = {n & 0x7F, n >> 7};
+    for (int py = 0; py < 2; ++py)
+      for (int px = 0; px < 8; ++px)
+        if (bits[py] & (0x80 >> px)) picture.Plot(8 * (n % 40) + px, 8 * (n / 40) + py, Rgb(255, 255, 255));
+  }
+  const Bytes png = EncodePng(picture);
+  AppState st;
+  st.currentSlot = 2;
+  InputPlace place;
+  place.path = "title.png";
+  place.slot = 2;
+  const Result<InputChange> change = DecodeInput(FileKind::ScreenPicture, png, place);
+  ASSERT_TRUE(change) << change.reason();
+  EXPECT_EQ(change->fonts, 3);
+  (*change)(st);
+  const std::vector<int> slots = {2, 2, 2, 3, 3, 3, 4, 4};
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(st.rowFonts[row], slots[row]) << row;
+  EXPECT_EQ(st.rowFonts[8], kNoRowFont);
+  // Every cell shows its own bits in its row's slot.
+  for (int n = 0; n < 320; ++n) {
+    const int x = n % 40, y = n / 40;
+    const GlyphGrid& g = st.fonts.Glyph(slots[y], st.view.At(x, y));
+    int row0 = 0, row1 = 0;
+    for (int px = 0; px < 8; ++px) {
+      row0 = row0 << 1 | g.Get(px, 0);
+      row1 = row1 << 1 | g.Get(px, 1);
+    }
+    ASSERT_EQ(row0, n & 0x7F) << n;
+    ASSERT_EQ(row1, n >> 7) << n;
+  }
+
+  const ExportRegion region{0, 0, 40, 8};
+  const AtariProgram program =
+      EncodeAtariProgram(AtariFontsOfRows(st.fonts, st.rowFonts, st.currentSlot, region), st.view,
+                         region, Antic(2), st.colours);
+  ASSERT_TRUE(program) << program.reason();
+  AtariHost atari;
+  ASSERT_TRUE(atari.LoadAndRun(*program)) << atari.error;
+  ASSERT_TRUE(atari.RunFrames(3)) << atari.error;
+  std::vector<int> slotOfRow(24, 4);
+  std::copy(slots.begin(), slots.end(), slotOfRow.begin());
+  EXPECT_EQ(RowsShowTheirSlots(atari, st.fonts, slotOfRow, Antic(2)), "");
+
+  place.slot = 9;
+  const Result<InputChange> refused = DecodeInput(FileKind::ScreenPicture, png, place);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.reason(), "The picture needs 3 fonts, a band of rows each; slots 9-10 are 2.");
 }
 
 }  // namespace

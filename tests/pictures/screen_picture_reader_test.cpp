@@ -334,8 +334,6 @@ TEST(ScreenFromPicture, RefusalsOfTheOtherModes) {
       {"two inks in a cell", 6, Canvas(twoInks, colours),
        "The cell at column 1, row 0 has two colours beside the background; a cell in ANTIC 6 "
        "has one."},
-      {"65 shapes", 6, Canvas(DrawInks(many, 6), colours),
-       "The picture's cells need 65 glyphs; a font in ANTIC 6 has 64."},
       {"unequal scan lines", 5, Canvas(tall, colours),
        "Scan lines 4 and 5 of the picture differ, in cell row 0; in ANTIC 5 each glyph row is 2 "
        "equal scan lines."},
@@ -350,6 +348,14 @@ TEST(ScreenFromPicture, RefusalsOfTheOtherModes) {
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }
+  // 65 shapes are two fonts: the first three rows (60 shapes and the blank), then the last.
+  const Result<ScreenRead> banded =
+      ScreenFromPicture(Canvas(DrawInks(many, 6), colours), *AnticModeOfNumber(6), base,
+                        BuiltInPalette());
+  ASSERT_TRUE(banded) << banded.reason();
+  EXPECT_EQ(banded->screen.moreFonts.size(), 1u);
+  EXPECT_EQ(std::vector<int>(banded->screen.rowFont.begin(), banded->screen.rowFont.begin() + 4),
+            std::vector<int>({0, 0, 0, 1}));
 }
 
 // One refusal each, with its reason; a picture larger than any screen is refused by its size.
@@ -393,9 +399,6 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
        "The picture has 3 colours; a screen in FONT mode has at most 2."},
       {"5 colours in GFX", DisplayMode::Gfx, EncodePng(Canvas(fiveColours, five)),
        "The picture has 5 colours; a screen in GFX mode has at most 4."},
-      {"129 different cells", DisplayMode::Font,
-       EncodePng(Canvas(Draw(many, DisplayMode::Font, 1), four)),
-       "The picture's cells need 129 glyphs; a font has 128."},
       {"GFX wide pixels split", DisplayMode::Gfx, EncodePng(Canvas(split, four)),
        "The picture is 120x1 cells (480x8 pixels at scale 1, each picture pixel a wide pixel, "
        "as some wide pixels are split in two colours); a screen has at most 60x40 cells, "
@@ -409,6 +412,12 @@ TEST(ReadScreenPicture, RefusalsNameWhatIsWrong) {
     EXPECT_FALSE(read);
     EXPECT_EQ(read.reason(), c.error);
   }
+  // 129 different cells are two fonts of bands of rows: no refusal here.
+  const Result<ScreenRead> banded = ReadScreenPicture(
+      EncodePng(Canvas(Draw(many, DisplayMode::Font, 1), four)), ModeOf(DisplayMode::Font), base,
+      BuiltInPalette());
+  ASSERT_TRUE(banded) << banded.reason();
+  EXPECT_EQ(banded->screen.moreFonts.size(), 1u);
 }
 
 }  // namespace
