@@ -249,9 +249,10 @@ std::string ReadInkCells(ScreenRead& read, Screen& screen, const AnticMode& mode
     return "Row " + std::to_string(tooMany) + " of the picture's cells needs " +
            std::to_string(code(tooMany, tooMany + 1, nullptr)) + " glyphs; a font in " +
            mode.name + " has " + std::to_string(mode.glyphs) + ".";
+  read.glyphs = 0;  // the most a band's font takes
   for (std::size_t k = 0; k < starts.size(); ++k) {
     const int end = k + 1 < starts.size() ? starts[k + 1] : read.rows;
-    code(starts[k], end, &BandFont(screen, static_cast<int>(k)));
+    read.glyphs = std::max(read.glyphs, code(starts[k], end, &BandFont(screen, static_cast<int>(k))));
     for (int row = starts[k]; row < end; ++row)
       screen.rowFont[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(k);
   }
@@ -407,9 +408,11 @@ Result<ScreenRead> ScreenFromPicture(const ui::PixelCanvas& picture, const Antic
       return Refuse("Row " + std::to_string(tooMany) + " of the picture's cells needs " +
                     std::to_string(code(tooMany, tooMany + 1, nullptr)) + " glyphs; a font has " +
                     std::to_string(kGlyphs) + ".");
+    read.glyphs = 0;  // the most a band's font takes
     for (std::size_t k = 0; k < starts.size(); ++k) {
       const int end = k + 1 < starts.size() ? starts[k + 1] : read.rows;
-      code(starts[k], end, &BandFont(screen, static_cast<int>(k)));
+      read.glyphs =
+          std::max(read.glyphs, code(starts[k], end, &BandFont(screen, static_cast<int>(k))));
       for (int row = starts[k]; row < end; ++row)
         screen.rowFont[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(k);
     }

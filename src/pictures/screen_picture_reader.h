@@ -54,7 +54,7 @@ struct ScreenRead {
   int rows = 0;
   int scale = 0;            // 1-4: picture pixels per screen pixel down
   bool wholePixel = false;  // one picture pixel per wide pixel: cells of 4 x 8 in GFX
-  int glyphs = 0;           // glyphs the cells took, from code 0 on
+  int glyphs = 0;           // glyphs the cells took, from code 0 on (of several fonts, the most one takes)
   // In a mode whose ink the machine shows in the paper's hue (ANTIC 2): the picture's ink is
   // of another hue, which the machine cannot show.
   bool inkHueDiffers = false;
