@@ -19,6 +19,8 @@ constexpr int kPreviewWidth = 320 * kPreviewScale;
 constexpr int kPreviewHeight = 192 * kPreviewScale;
 // Right of the screen, the slot each row of the region is shown in, in the machine's own digits.
 constexpr int kPreviewSlotStrip = 48;
+// The preview window's whole width: the picture and the strip of row slots beside it.
+constexpr int kPreviewWindowWidth = kPreviewWidth + kPreviewSlotStrip;
 
 // The preview's title: the mode and the region ("Atari Preview: ANTIC 6, 20 x 10"), and the
 // size of the screen when the region is larger than it.

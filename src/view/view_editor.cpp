@@ -207,10 +207,10 @@ ui::Point PreviewPlace(ui::Point editor, const ui::Area& screen) {
   constexpr int kGap = kBesideEditor / 5;
   const int right = editor.x + kWidth + kGap;
   const int screenEnd = screen.x + screen.width;
-  if (screen.width <= 0 || right + kPreviewWidth <= screenEnd) return {right, editor.y};
-  const int left = editor.x - kGap - kPreviewWidth;
+  if (screen.width <= 0 || right + kPreviewWindowWidth <= screenEnd) return {right, editor.y};
+  const int left = editor.x - kGap - kPreviewWindowWidth;
   if (left >= screen.x) return {left, editor.y};
-  return {std::max(screen.x, screenEnd - kPreviewWidth), editor.y};
+  return {std::max(screen.x, screenEnd - kPreviewWindowWidth), editor.y};
 }
 
 void OpenPreview(App& app) {

@@ -162,16 +162,16 @@ TEST_F(AtariPreview, ClosesByItsCloseBox) {
 // the editor, else as far right as it stands whole on the screen: never past the screen's edge.
 TEST_F(AtariPreview, OpensBesideTheEditorWithinTheScreen) {
   const ui::Point editor = gui.WindowPosition(st.viewEditor);
-  const int right = editor.x + 530 + 10, left = editor.x - 10 - 640;
+  const int right = editor.x + 530 + 10, left = editor.x - 10 - kPreviewWindowWidth;
   const struct {
     ui::Area screen;
     int x;
   } cases[] = {
       {{0, 0, 1920, 1080}, right},
-      {{0, 0, right + 640, 1080}, right},
-      {{0, 0, right + 639, 1080}, left < 0 ? right + 639 - 640 : left},
+      {{0, 0, right + kPreviewWindowWidth, 1080}, right},
+      {{0, 0, right + kPreviewWindowWidth - 1, 1080}, left < 0 ? right - 1 : left},
       {{left, 0, 1400, 1080}, left},
-      {{left + 1, 0, 700, 1080}, left + 1 + 700 - 640},
+      {{left + 1, 0, 700, 1080}, left + 1 + 700 - kPreviewWindowWidth},
       {{0, 0, 500, 400}, 0},
   };
   for (const auto& c : cases) {
